@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvane::platform {
+
+/// The device's error numbers. They are shown to the user and exchanged with modules, so the values are
+/// fixed.
+enum class ErrorCode : std::uint32_t {
+    Success = 0,
+    InvalidFunction = 1,
+    FileNotFound = 2,
+    PathNotFound = 3,
+    TooManyOpenFiles = 4,
+    AccessDenied = 5,
+    InvalidHandle = 6,
+    ArenaTrashed = 7,
+    NotEnoughMemory = 8,
+    BadFormat = 11,
+    InvalidData = 13,
+    OutOfMemory = 14,
+    InvalidDrive = 15,
+    CurrentDirectory = 16,
+    NotSameDevice = 17,
+    NoMoreFiles = 18,
+    WriteProtect = 19,
+    BadUnit = 20,
+    NotReady = 21,
+    BadCommand = 22,
+    Seek = 25,
+    NotDosDisk = 26,
+    WriteFault = 29,
+    ReadFault = 30,
+    GeneralFailure = 31,
+    SharingViolation = 32,
+    HandleEof = 38,
+    HandleDiskFull = 39,
+    NotSupported = 50,
+    BadNetName = 67,
+    FileExists = 80,
+    CannotMake = 82,
+    AlreadyAssigned = 85,
+    InvalidPassword = 86,
+    InvalidParameter = 87,
+    OpenFailed = 110,
+    BufferOverflow = 111,
+    DiskFull = 112,
+    CallNotImplemented = 120,
+    InsufficientBuffer = 122,
+    InvalidName = 123,
+    ModuleNotFound = 126,
+    ProcNotFound = 127,
+    NegativeSeek = 131,
+    DirNotRoot = 144,
+    DirNotEmpty = 145,
+    IsSubstPath = 146,
+    IsJoinPath = 147,
+    BadPathName = 161,
+    LockFailed = 167,
+    Busy = 170,
+    AlreadyExists = 183,
+    FileNameTooLong = 206,
+    MetaExpansionTooLong = 208,
+    MoreData = 234,
+    NoMoreItems = 259,
+    Directory = 267,
+    OperationAborted = 995,
+    IoIncomplete = 996,
+    IoDevice = 1117,
+    NoAssociation = 1155,
+    BadDevice = 1200,
+    DeviceAlreadyRemembered = 1202,
+    NoNetOrBadPath = 1203,
+    NoNetwork = 1222,
+    Cancelled = 1223,
+    Timeout = 1460,
+    NotConnected = 2250,
+    DeviceInUse = 2404,
+
+    /// The user cancelled, or the error has been shown already: nothing more is to be reported.
+    Handled = 12000,
+    InternetTimeout = 12002,
+    InternetInternalError = 12004,
+    InternetInvalidUrl = 12005,
+    InternetUnrecognizedScheme = 12006,
+    InternetNameNotResolved = 12007,
+    InternetLoginFailure = 12015,
+    InternetCancelled = 12017,
+    InternetCannotConnect = 12029,
+    InternetConnectionAborted = 12030,
+    InternetBadCertificate = 12045,
+};
+
+} // namespace orvane::platform
+
+namespace orvane {
+using platform::ErrorCode;
+}
