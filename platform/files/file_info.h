@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/base/flags.h"
+#include "platform/system/file_time.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace orvane::platform {
+
+/// The program's limit on a path, terminator included. The file calls themselves take longer ones.
+constexpr std::size_t kMaxPath = 260;
+
+enum class FileAttribute : std::uint32_t {
+    ReadOnly = 0x1,
+    Hidden = 0x2,
+    System = 0x4,
+    Directory = 0x10,
+    Archive = 0x20,
+    InRom = 0x40,
+    Normal = 0x80,
+    Temporary = 0x100, ///< With `Directory`: a storage card.
+    Link = 0x400, ///< The rest describes what it points to. No recursive walk may enter a folder with this.
+    Compressed = 0x800,
+    RomModule = 0x2000,
+};
+using FileAttributes = Flags<FileAttribute>;
+
+/// What the device knows of a file or folder. Times are in UTC.
+struct FindData {
+    FileAttributes attributes;
+    FileTime creation_time; ///< The desktop cannot set one, so this is the time of the last write.
+    FileTime last_access_time;
+    FileTime last_write_time;
+    std::uint64_t size = 0;
+    std::u16string name;
+
+    bool IsDirectory() const { return attributes.Has(FileAttribute::Directory); }
+    bool IsLink() const { return attributes.Has(FileAttribute::Link); }
+};
+
+} // namespace orvane::platform

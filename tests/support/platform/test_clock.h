@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/system/clock.h"
+
+namespace orvane::test {
+
+/// While one exists, the device's time stands still unless the thread that made it advances it, sleeps, or
+/// has a wait time out. Other threads sleep and wait in real time. One at a time.
+class TestClock {
+public:
+    TestClock();
+    ~TestClock();
+    TestClock(const TestClock&) = delete;
+    TestClock& operator=(const TestClock&) = delete;
+
+    void Advance(platform::Milliseconds duration);
+
+    /// Divides the real length of every time-out, and of other threads' sleeps, for tests that wait one out.
+    void SpeedUpWaits(unsigned factor);
+};
+
+} // namespace orvane::test
