@@ -5,7 +5,7 @@
 
 namespace orvane::platform {
 
-struct Bitmap;
+class Bitmap;
 
 /// A bitmap that the drawing calls know; null for none.
 using BitmapHandle = Bitmap*;
