@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/string_hash.h"
 #include "platform/base/color.h"
 
 #include <cstddef>
@@ -11,20 +12,18 @@
 
 namespace orvane::skin {
 
-/// Compares the letters a to z without regard to case.
-bool IsKeyword(std::string_view text, std::string_view keyword);
-
 template <typename Id>
 struct Keyword {
     Id id;
     std::string_view name;
 };
 
+/// Without regard to case.
 template <typename Id, std::size_t Count>
 std::optional<Id> LookupKeyword(std::string_view name, const Keyword<Id> (&table)[Count])
 {
     for (const Keyword<Id>& row : table) {
-        if (IsKeyword(name, row.name))
+        if (foundation::EqualsNoCaseA(name, row.name))
             return row.id;
     }
     return std::nullopt;
