@@ -22,14 +22,10 @@ struct Command {
 
     static constexpr Command FromMessage(platform::WParam wparam, platform::LParam lparam)
     {
-        return {static_cast<int>(wparam & 0xFFFF), static_cast<int>(wparam >> 16 & 0xFFFF), lparam};
+        return {platform::LowWord(wparam), platform::HighWord(wparam), lparam};
     }
-    constexpr platform::WParam ToWParam() const
-    {
-        return static_cast<platform::WParam>(code & 0xFFFF) << 16 |
-               static_cast<platform::WParam>(id & 0xFFFF);
-    }
-    Point GetPoint() const { return platform::PointFromLParam(data); }
+    constexpr platform::WParam ToWParam() const { return platform::MakeWParam(id, code); }
+    Point GetPoint() const { return platform::PointFrom(data); }
 
     friend constexpr bool operator==(const Command&, const Command&) = default;
 };

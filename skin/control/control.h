@@ -12,13 +12,16 @@
 #include <string_view>
 #include <vector>
 
+namespace orvane::foundation {
+class OwnedDib;
+}
+
 namespace orvane::skin {
 
 class CAnimation;
 class CCanvas;
 class CControlStyle;
 class CSkinWindow;
-class CSnapshot;
 
 enum ControlEvent {
     /// `other` had the focus before.
@@ -65,6 +68,9 @@ public:
     CSkinWindow* GetWindow() const { return window_; }
     /// For the whole subtree. Joining a tree does this; call it only to measure text before that.
     void SetWindow(CSkinWindow* window);
+
+    /// Expires with the control: for a pointer that is kept while messages are dispatched.
+    std::weak_ptr<CControl> Watch();
 
     // Building a screen from the skin
 
@@ -175,7 +181,7 @@ public:
 
     virtual bool OnEvent(ControlEvent event, CControl* other);
     /// A record from a child that was given this control as its owner.
-    virtual platform::LResult OnNotify(platform::NMHDR& notification);
+    virtual platform::LResult OnNotify(platform::NotifyHeader& notification);
     /// `down` is where the press began. Only the answer to the query counts: the gestures wanted.
     virtual Gestures OnPointer(GestureCode code, Point point, Point down);
     /// Keys, timers and the other window messages that are routed here. Non-zero means handled.
@@ -205,9 +211,10 @@ public:
     void EndModal(int code);
 
 protected:
-    /// Asks the window to repaint nothing, and sends no events: for constructors and a class's own bits.
-    void SetFlags(ControlFlags flags, bool on = true) { flags_.Set(flags, on); }
+    /// Lays the children out in the rect, once that has been cut to the screen.
+    void LayoutChildren();
 
+    /// Changing these directly sends no events and repaints nothing.
     ControlFlags flags_ = CTRLF_VISIBLE | CTRLF_NOPOINTER;
     Rect rect_;
 
@@ -223,14 +230,22 @@ private:
     CControl* parent_ = nullptr;
     /// False for a root, whose parent does not own it.
     bool is_child_ = false;
+    /// A dialog that is run again keeps the children of its first run.
+    bool is_built_ = false;
     std::vector<std::unique_ptr<CControl>> children_;
     CControl* focused_child_ = nullptr;
     CControlStyle* style_ = nullptr;
     CSkinWindow* window_ = nullptr;
     int id_ = 0;
     int animation_id_ = 0;
-    std::unique_ptr<CSnapshot> background_;
+    std::unique_ptr<foundation::OwnedDib> background_;
+    /// Owns nothing: it is what `Watch` hands out.
+    std::shared_ptr<CControl> self_;
 };
+
+/// The style of the loaded skin's top-level element of that name and type; null without it, or without a
+/// skin.
+CControlStyle* FindTopLevelStyle(std::string_view name, SkinElementType type = SkinElementType::Control);
 
 /// What `lparam` of `WM_DRAWITEM` points to. Whoever draws the item answers 1.
 struct OwnerDrawItem {
@@ -241,7 +256,7 @@ struct OwnerDrawItem {
 
     static const OwnerDrawItem& FromMessage(platform::LParam lparam)
     {
-        return *reinterpret_cast<const OwnerDrawItem*>(lparam);
+        return *platform::PointerFrom<const OwnerDrawItem>(lparam);
     }
 };
 
