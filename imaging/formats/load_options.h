@@ -57,6 +57,8 @@ enum class ImageLoadFlag : std::uint32_t {
     FullSize = 0x8000,
     /// The caller expects to be stopped through the abort flag: poll the abort query.
     Abortable = 0x10000,
+    /// An album is to stand for itself by its first picture, not by a stack. Format modules ignore it.
+    FirstPictureOnly = 0x40000,
     /// A thumbnail embedded in the file may stand in for the picture.
     AllowEmbeddedThumbnail = 0x20000000,
 };
