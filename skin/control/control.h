@@ -211,9 +211,6 @@ public:
     void EndModal(int code);
 
 protected:
-    /// Lays the children out in the rect, once that has been cut to the screen.
-    void LayoutChildren();
-
     /// Changing these directly sends no events and repaints nothing.
     ControlFlags flags_ = CTRLF_VISIBLE | CTRLF_NOPOINTER;
     Rect rect_;
@@ -225,6 +222,7 @@ private:
     CControl& AdoptChild(std::unique_ptr<CControl> child, Visible visible);
     CControl* SwapChild(CControl& old, std::unique_ptr<CControl> replacement);
     void DropFocusedChild();
+    void UpdateBackground(CCanvas& canvas);
     platform::LResult MoveFocus(int step);
 
     CControl* parent_ = nullptr;
@@ -239,6 +237,7 @@ private:
     int id_ = 0;
     int animation_id_ = 0;
     std::unique_ptr<foundation::OwnedDib> background_;
+    Rect background_rect_;
     /// Owns nothing: it is what `Watch` hands out.
     std::shared_ptr<CControl> self_;
 };

@@ -102,6 +102,8 @@ protected:
     virtual std::optional<platform::LResult> OnNotify(platform::NotifyHeader& notification);
 
     void RefreshClientRect();
+    /// For destructors: destroys a window that is still there, without letting it call into this object.
+    void DropWindow();
 
 private:
     friend class CControl;
@@ -115,19 +117,26 @@ private:
     struct ModalRun {
         const CControl* dialog = nullptr;
         std::optional<int> code;
+        bool has_loop = false;
     };
 
     std::optional<platform::LResult> RouteToControls(const platform::Message& message);
     std::optional<platform::LResult> RouteToRoot(const platform::Message& message);
     std::optional<platform::LResult> RouteToKeyTarget(const platform::Message& message);
     std::optional<platform::LResult> HandleMessage(const platform::Message& message);
-    void HandleSize(Size size, RelayoutReason reason);
+    void HandlePaint();
+    void HandleSize(const platform::Message& message);
+    bool HandleInputPanel(const platform::Message& message);
     void HandleActivation(bool active);
-    void HandleDestroy();
+    void HandleOrientation(platform::WParam orientation);
+    void HandleDestroy(const platform::Message& message);
+    /// The back key, when no control has a use for it.
+    bool CancelDialog();
 
     Rect GetPlaceOf(const CControl& root) const;
     void LayoutRoot(CControl& root);
     void ShowRoot(UpdateNow update);
+    int PumpModalRun();
     int RunDialog(CControl& dialog, CControl* owner, BindingTable bindings, UpdateNow update);
     /// False when the control is not running modally.
     bool EndDialog(const CControl& dialog, int code);
@@ -150,7 +159,7 @@ private:
     bool holding_screen_ = false;
     bool active_ = false;
     /// In degrees, to be put back when another program comes to the front.
-    int rotation_found_;
+    int rotation_found_ = 0;
 };
 
 /// The root that the frame displays, which owns popups that are given no owner. Null without a frame.
