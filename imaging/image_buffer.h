@@ -101,7 +101,7 @@ public:
                          MetadataPtr* metadata = nullptr);
 
     /// Null when the file cannot be read or has no such tags.
-    MetadataPtr OpenMetadata(std::u16string_view path, MetadataKind kind = MetadataKind::Exif);
+    static MetadataPtr OpenMetadata(std::u16string_view path, MetadataKind kind = MetadataKind::Exif);
 
     /// Encodes the picture. A crop, a positive wanted width (that of the cropped picture before it is turned)
     /// and a rotation in the options are applied to what is written, not to the buffer.
@@ -128,7 +128,7 @@ public:
 
 private:
     ImageResult Decode(foundation::CStream& stream, ImageLoadOptions* options, std::optional<int> frame);
-    bool CropInPlace(const Rect& crop, const ColorAdjust& adjust);
+    void CropInPlace(const Rect& crop, const ColorAdjust& adjust);
 
     ImageLoaderPtr loader_;
     ImageDesc picture_;
