@@ -40,6 +40,15 @@ public:
     std::span<const RgbQuad> GetColorTable() const { return colors_; }
     void SetColorTable(std::span<const RgbQuad> colors);
 
+    /// From now on the same memory holds a DIB of a smaller size. The caller has moved the pixels.
+    void Shrink(Size size)
+    {
+        const std::ptrdiff_t stride = GetDibStride(size.width, bit_count_);
+        size_ = size;
+        pitch_ = pitch_ < 0 ? -stride : stride;
+        top_row_ = pitch_ < 0 ? bits_ + stride * (size.height - 1) : bits_;
+    }
+
     /// Black outside the bitmap.
     ColorRef GetPixel(Point at) const;
 
