@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/memory/dib.h"
+#include "imaging/pixels/rows.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/text.h"
 #include "platform/window/types.h"
@@ -70,6 +71,7 @@ public:
     }
     /// In pixels, from one row to the row below it: negative, as the rows are stored bottom-up.
     int GetStride() const { return stride_; }
+    imaging::Rows<Pixel565> GetRows(Point from) const { return {GetPixelPtr(from), stride_}; }
 
     // Fills. Without a rect they cover the clip rect.
 
@@ -119,6 +121,7 @@ private:
         std::array<Pixel565, 32> blue{};
     };
 
+    void UsePixels(const imaging::BitmapView& picture);
     void StartDrawing();
     void SetOrigin(Point origin);
     Rect ClipToVisible(std::optional<Rect> rect) const;

@@ -44,7 +44,7 @@ struct PositionSpec {
 };
 
 /// Reads one comma-separated item into each of the values; an empty item leaves its value as it is, and "x"
-/// unsets them all. False when the text has too few items.
+/// unsets them all. With too few items the answer is false, and nothing changes.
 bool ParsePositionList(std::string_view text, int scale, std::span<std::optional<PositionValue>> values);
 
 /// Reads "x,y,width,height". With fewer items the position becomes the whole parent and the answer is false.

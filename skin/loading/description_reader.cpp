@@ -1,0 +1,170 @@
+// The half of CSkin that turns the events of the XML reader into styles.
+
+#include "platform/text/case.h"
+#include "skin/loading/skin.h"
+#include "skin/style/attributes.h"
+#include "skin/style/resource_styles.h"
+
+namespace orvane::skin {
+
+using namespace foundation;
+
+namespace {
+
+/// Bounds what a small description can make of itself through templates of templates.
+constexpr int kMaxClonesPerElement = 50;
+
+bool IsWithin(const XmlNode* node, const XmlNode* ancestor)
+{
+    while (node && node != ancestor)
+        node = node->parent;
+    return node != nullptr;
+}
+
+XmlNode* FindChild(const XmlNode* parent, std::string_view name, XmlType type)
+{
+    return parent ? FindXmlNode(parent->first_child, name, type) : nullptr;
+}
+
+} // namespace
+
+XmlNode* CSkin::OnNode(XmlNode* node, XmlEvent event, std::string_view name, std::string_view value)
+{
+    if (event == XML_BEGIN_ELEMENT)
+        return BeginElement(node, name);
+    if (event == XML_ATTRIBUTE)
+        SetAttribute(*node, name, value);
+    else if (event == XML_END_ELEMENT)
+        EndElement(*node);
+    return nullptr;
+}
+
+// While an element is open, its `user` is its record; or its template, when it is `marked`.
+XmlNode* CSkin::BeginElement(XmlNode* parent, std::string_view tag)
+{
+    ElementRecord* record = FindElement(tag);
+    XmlNode* element = record ? CreateNode(parent, {}, static_cast<XmlType>(record->type)) : nullptr;
+    if (!element)
+        return nullptr;
+
+    if (auto style = CreateStyle(record->type)) {
+        if (record->default_style)
+            style->CopyFrom(*record->default_style);
+        element->user = record;
+        element->object = style.release();
+    } else if (record->type == SkinElementType::Macros) {
+        macros_ = element;
+    } else if (record->type == SkinElementType::Defaults) {
+        defaults_ = element;
+    } else if (record->type == SkinElementType::Application) {
+        SetSkinScale(GetVgaScale());
+    }
+    return element;
+}
+
+void CSkin::SetAttribute(XmlNode& element, std::string_view name, std::string_view value)
+{
+    const std::string lower_name = platform::ToLower(name);
+    if (GetElementType(element) == SkinElementType::Application) {
+        SetApplicationAttribute(lower_name, value);
+    } else if (element.type == kXmlPlainElement) {
+        if (XmlNode* attribute = CreateNode(&element, name, kXmlAttribute))
+            attribute->value = CopyString(value);
+    } else if (lower_name == "name") {
+        NameElement(element, value);
+    } else if (CSkinStyle* style = GetElementStyle(element)) {
+        style->SetAttribute(lower_name, value);
+    }
+}
+
+void CSkin::SetApplicationAttribute(std::string_view name, std::string_view value)
+{
+    if (name == "vga")
+        SetSkinScale(ParseNumber(value) != 0 ? 1 : GetVgaScale());
+    else if (name == "colormask")
+        color_mask_ = ParseColor(value);
+}
+
+void CSkin::NameElement(XmlNode& element, std::string_view name)
+{
+    const std::size_t dot = name.find('.');
+    if (macros_ && name.starts_with('#') && dot != std::string_view::npos) {
+        if (XmlNode* source = FindTemplate(element, name.substr(1, dot - 1))) {
+            element.user = source;
+            element.marked = true;
+            if (element.object && source->object)
+                GetElementStyle(element)->CopyFrom(*GetElementStyle(*source));
+        }
+        name.remove_prefix(dot + 1);
+    }
+    SetNodeName(element, name);
+}
+
+XmlNode* CSkin::FindTemplate(const XmlNode& element, std::string_view name) const
+{
+    XmlNode* found = FindChild(macros_, name, element.type);
+    if (!found)
+        found = FindChild(element.parent, name, element.type);
+    // An element that took after itself, or after one that it is part of, would contain itself.
+    return IsWithin(&element, found) ? nullptr : found;
+}
+
+void CSkin::EndElement(XmlNode& element)
+{
+    if (element.marked) {
+        ExpandMacro(*static_cast<XmlNode*>(element.user), element);
+    } else if (auto* record = static_cast<ElementRecord*>(element.user)) {
+        if (record->default_style)
+            ExpandMacro(*record->default_style->GetNode(), element);
+        else if (defaults_ && element.parent == defaults_)
+            MakeDefault(element, *record);
+    }
+    element.user = nullptr;
+    element.marked = false;
+
+    if (&element == defaults_)
+        defaults_ = nullptr;
+    if (&element == GetRoot() && color_mask_)
+        ApplyColorMask(&element);
+}
+
+void CSkin::MakeDefault(XmlNode& element, ElementRecord& record)
+{
+    if (element.name.empty())
+        record.default_style = GetElementStyle(element);
+    else
+        RegisterElement(record.type, element.name, GetElementStyle(element));
+}
+
+void CSkin::ExpandMacro(const XmlNode& source, XmlNode& element)
+{
+    // All are chosen before any is added, or the first of two without a name would shut out the second.
+    std::vector<const XmlNode*> missing;
+    for (const XmlNode& child : ChildrenOf(source)) {
+        if (std::ssize(missing) < kMaxClonesPerElement && !FindChild(&element, child.name, child.type))
+            missing.push_back(&child);
+    }
+    for (const XmlNode* child : missing) {
+        XmlNode* clone = CreateNode(&element, child->name, child->type);
+        if (!clone)
+            return;
+        clone->shared = true;
+        clone->first_child = child->first_child;
+        clone->object = child->object;
+    }
+}
+
+void CSkin::ApplyColorMask(XmlNode* first)
+{
+    for (XmlNode& element : XmlSiblings(first)) {
+        // A shared style is masked once, where it belongs.
+        if (element.shared)
+            continue;
+        auto* style = GetElementStyle<CColorStyle>(element);
+        if (style && GetElementType(element) != SkinElementType::Pen)
+            style->ApplyColorMask(*color_mask_);
+        ApplyColorMask(element.first_child);
+    }
+}
+
+} // namespace orvane::skin
