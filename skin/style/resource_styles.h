@@ -74,6 +74,9 @@ public:
     bool SetAttribute(std::string_view name, std::string_view value) override;
 
     platform::Font GetFont() const;
+    /// Without a size, or with a negative one, a control may choose it.
+    bool HasAutomaticSize() const { return size_.value_or(-1) < 0; }
+    platform::Font MakeFont(int size) const;
     platform::TextFormat GetTextStyle() const { return text_style_; }
     void SetTextStyle(platform::TextFormat style) { text_style_ = style; }
 
@@ -89,7 +92,6 @@ public:
 
 private:
     int GetSize() const;
-    platform::Font MakeFont(int size) const;
     bool ShrinkToFit(platform::DeviceContext& dc, std::u16string_view text, const Rect& rect,
                      platform::TextFormat format) const;
 

@@ -1,0 +1,94 @@
+#include "skin/scroll/kinetic_adaptor.h"
+
+#include "platform/window/queue.h"
+#include "skin/scroll/scroll_view.h"
+#include "skin/window/skin_window.h"
+
+namespace orvane::skin {
+
+using namespace platform;
+
+namespace {
+
+/// A frame takes this much longer than the time that it simulates.
+constexpr int kFrameSlackMs = 5;
+
+} // namespace
+
+void CKineticAdaptor::OnInput(GestureCode code, Point point)
+{
+    view_.OnPointer(code, point, point);
+}
+
+bool CKineticAdaptor::SetPosition(Point position, Redraw redraw)
+{
+    return view_.MoveContent(position, redraw);
+}
+
+void CKineticAdaptor::SetAxisPosition(int value, Axis axis)
+{
+    view_.SetAxisPosition(value, axis);
+}
+
+int CKineticAdaptor::GetMetric(ScrollMetric metric, int direction) const
+{
+    return view_.GetMetric(metric, direction);
+}
+
+bool CKineticAdaptor::OnScrollPhase(Point position, ScrollPhase phase)
+{
+    return view_.OnScrollPhase(position, phase);
+}
+
+void CKineticAdaptor::StartAnimation()
+{
+    if (CSkinWindow* window = view_.GetWindow()) {
+        view_.Update();
+        window->RunAnimation(*this, GetClockStep() + kFrameSlackMs);
+    }
+    // There was no window to show it in, or the program is ending. A movement that a finger is about to catch
+    // has input waiting, and stays active for it.
+    if (IsAnimating() || !view_.GetWindow())
+        StopInRange();
+}
+
+bool CKineticAdaptor::ShouldStop() const
+{
+    return !view_.IsDisplayed();
+}
+
+void CKineticAdaptor::OnBounceStart()
+{
+    SetState(view_.GetWindow() ? State::Bounce : State::Idle);
+}
+
+bool CKineticAdaptor::Step(CCanvas&, std::uint32_t, std::uint32_t)
+{
+    if (ShouldStop()) {
+        StopInRange();
+        return false;
+    }
+    OnTimer();
+    if (IsAnimating())
+        YieldToInput();
+    return IsAnimating();
+}
+
+void CKineticAdaptor::YieldToInput()
+{
+    const WindowHandle window = view_.GetWindow()->GetHandle();
+    Message message;
+    if (PeekMessage(message, {WM_MOUSEFIRST, WM_MOUSELAST, window}, PM_NOREMOVE)) {
+        // A press on the bar, like one outside, never reaches the view, which could not settle afterwards.
+        const Point point = PointFrom(message.lparam);
+        const CControl* hit = view_.HitTest(point);
+        if (hit && (hit == &view_ || hit->HasFlag(CTRLF_NOPOINTER)))
+            SetState(State::Idle);
+        else
+            StopInRange();
+    } else if (PeekMessage(message, {WM_KEYFIRST, WM_KEYLAST, window}, PM_NOREMOVE)) {
+        StopInRange();
+    }
+}
+
+} // namespace orvane::skin
