@@ -5,6 +5,8 @@
 #include "skin/controls/image_control.h"
 #include "skin/controls/text_control.h"
 #include "skin/dialogs/popup_dialog.h"
+#include "skin/list/list_view.h"
+#include "skin/scroll/scroller_style.h"
 #include "skin/style/control_style.h"
 #include "skin/style/image_style.h"
 #include "skin/style/resource_styles.h"
@@ -53,6 +55,10 @@ constexpr ElementKind kElementKinds[] = {
     {Type::Edit, "edit", Style<CEditStyle>, Captioned<CEditCtrl>},
 
     // Lists and their bars
+    {Type::ListView, "listview", Style<CControlStyle>, Control<CListView>},
+    {Type::Grid, "grid", Style<CListStyle>},
+    {Type::ScrollBar, "scrollbar", Style<CScrollerStyle>},
+    {Type::LetterBar, "letterbar", Style<CLetterBarStyle>},
 
     // Menus, dialogs and the other controls
     {Type::PopupDlg, "popupdlg", Style<CPopupDlgStyle>},
