@@ -1,11 +1,11 @@
+#include "foundation/device/wait_cursor.h"
 #include "imaging/pixels/pixel_formats.h"
 #include "imaging/pixels/rows.h"
 #include "imaging/resample/resample_job.h"
 #include "imaging/work_buffer.h"
-#include "platform/base/scope_guard.h"
-#include "platform/window/cursor.h"
 
 #include <cmath>
+#include <optional>
 
 namespace orvane::imaging {
 
@@ -38,7 +38,8 @@ struct Coverage {
     }
 };
 
-/// The last pixel may cover less than the others. It is the mean of what it does cover, or it would be darker.
+/// The last pixel may cover less than the others. It is the mean of what it does cover, or it would be
+/// darker.
 Coverage ComputeCoverage(int index, double zoom, int source_count)
 {
     const std::int64_t limit = std::int64_t{source_count} * kWhole;
@@ -55,7 +56,8 @@ Coverage ComputeCoverage(int index, double zoom, int source_count)
             .last = static_cast<int>(last),
             .first_weight = static_cast<std::uint16_t>(std::min(end, (first + 1) * kWhole) - begin),
             .last_weight = static_cast<std::uint16_t>(last > first ? end - last * kWhole : 0),
-            .reciprocal = static_cast<std::uint32_t>(((std::int64_t{1} << kReciprocalBits) + total - 1) / total)};
+            .reciprocal =
+                static_cast<std::uint32_t>(((std::int64_t{1} << kReciprocalBits) + total - 1) / total)};
 }
 
 void StartSums(std::span<std::uint32_t> sums, const std::uint8_t* __restrict levels, std::uint16_t weight)
@@ -102,15 +104,15 @@ public:
         return ready;
     }
 
-    ImageResult Run(std::uint8_t* destination, const std::uint8_t* source, const ResampleProgress& progress) override
+    ImageResult Run(std::uint8_t* destination, const std::uint8_t* source,
+                    const ResampleProgress& progress) override
     {
         if (const ImageResult result = job_.Begin(destination, progress); result != IMG_OK)
             return result;
         const PixelWalker& from = job_.GetSource();
-        if (progress || std::int64_t{from.columns} * from.rows <= kMaxPixelsWithoutHourglass)
-            return ResampleRows(source, progress);
-
-        const ScopeGuard restore([previous = platform::SetCursor(platform::Cursor::Wait)] { platform::SetCursor(previous); });
+        std::optional<foundation::CWaitCursor> hourglass;
+        if (!progress && std::int64_t{from.columns} * from.rows > kMaxPixelsWithoutHourglass)
+            hourglass.emplace();
         return ResampleRows(source, progress);
     }
 
@@ -198,13 +200,18 @@ private:
                 green += whole[channel_step];
                 red += whole[2 * channel_step];
             }
-            const std::uint64_t scale = column.reciprocal * row_reciprocal >> (2 * kReciprocalBits - kScaleBits);
+            const std::uint64_t scale =
+                column.reciprocal * row_reciprocal >> (2 * kReciprocalBits - kScaleBits);
             const auto mean = [&](std::uint64_t wholes, std::ptrdiff_t channel) {
-                const std::uint64_t sum = wholes * kWhole + std::uint64_t{first[channel]} * column.first_weight +
+                const std::uint64_t sum = wholes * kWhole +
+                                          std::uint64_t{first[channel]} * column.first_weight +
                                           std::uint64_t{last[channel]} * column.last_weight;
-                return static_cast<std::uint8_t>(std::min<std::uint64_t>((sum * scale + kHalf) >> kScaleBits, 255));
+                return static_cast<std::uint8_t>(
+                    std::min<std::uint64_t>((sum * scale + kHalf) >> kScaleBits, 255));
             };
-            To::Write(target, Bgr{mean(blue, 0), mean(green, channel_step), mean(red, 2 * channel_step)}.Through(tables));
+            To::Write(
+                target,
+                Bgr{mean(blue, 0), mean(green, channel_step), mean(red, 2 * channel_step)}.Through(tables));
             target += To::kBytes;
         }
     }
