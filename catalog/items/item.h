@@ -180,7 +180,6 @@ protected:
 
     CItem(CItemList& list, const Identity& identity);
 
-    CItemList& GetList() const { return list_; }
     CatalogContext& GetContext() const;
 
     /// Takes over a record from a file, with its texts and notes.

@@ -50,10 +50,11 @@ public:
     Item* New(Arguments&&... arguments)
     {
         Item* item = pool_.New<Item>(*this, std::forward<Arguments>(arguments)...);
-        if (item)
-            items_.push_back(item);
-        return item;
+        return Keep(item) ? item : nullptr;
     }
+
+    /// For the constructors of items: a copy that lasts as long as they do.
+    std::u16string_view KeepText(std::u16string_view text);
 
     /// Both take an item of this list. `Add` is false without memory.
     bool Add(CItem& item);
@@ -99,6 +100,7 @@ public:
 private:
     friend class CItem;
 
+    bool Keep(CItem* item);
     imaging::ImageResult LoadScaled(CItem& item, imaging::CImageBuffer& picture,
                                     const imaging::ImageLoadOptions& options) const;
 
@@ -109,6 +111,7 @@ private:
     std::vector<CItem*> folders_;
     std::array<std::atomic<std::size_t>, 2> image_bytes_{}; ///< By `LockSlot`.
     int folder_entries_ = 0;
+    bool has_lost_text_ = false;
     ItemChanges change_flags_;
     SortOrder sort_order_;
 };

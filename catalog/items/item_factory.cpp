@@ -1,0 +1,44 @@
+#include "catalog/items/item_factory.h"
+
+#include "catalog/albums/album_item.h"
+#include "catalog/items/folder_item.h"
+#include "catalog/items/item_list.h"
+#include "catalog/names.h"
+#include "imaging/formats/format_registry.h"
+#include "platform/files/file_system.h"
+
+namespace orvane::catalog {
+
+CItem* CreateItem(CItemList& list, std::u16string_view name, const platform::FindData& data, CItem* owner)
+{
+    if (data.IsDirectory())
+        return list.New<CFolderItem>(name, data, owner);
+    if (HasExtension(name, kAlbumExtension))
+        return list.New<CAlbumItem>(name, data, owner);
+    return list.New<CImageItem>(name, data, owner);
+}
+
+CItem* AddPathItem(CItemList& list, std::u16string_view path)
+{
+    const auto data = platform::GetFileInformation(path);
+    CItem* item = data ? CreateItem(list, path, *data, nullptr) : nullptr;
+    return item && list.Add(*item) ? item : nullptr;
+}
+
+void OpenAlbum(std::u16string_view path, CItemList& list)
+{
+    const auto data = platform::GetFileInformation(path);
+    CAlbumItem* album = data ? list.New<CAlbumItem>(path, *data, nullptr) : nullptr;
+    if (!album)
+        return;
+    list.AddFolder(*album);
+    album->KeepOpen();
+    album->ReadEntries(list);
+}
+
+bool IsImageFile(std::u16string_view name)
+{
+    return HasExtension(name, kAlbumExtension) || imaging::FindImageFormat(name);
+}
+
+} // namespace orvane::catalog

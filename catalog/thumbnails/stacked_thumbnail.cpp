@@ -1,0 +1,123 @@
+#include "catalog/thumbnails/stacked_thumbnail.h"
+
+#include "catalog/thumbnails/thumb_adapter.h"
+#include "foundation/text/debug_trace.h"
+#include "platform/system/clock.h"
+#include "platform/system/random.h"
+#include "platform/window/metrics.h"
+#include "skin/paint/canvas.h"
+
+namespace orvane::catalog {
+
+using imaging::CImageBuffer;
+using imaging::ImageResult;
+using platform::BorderUnits;
+
+namespace {
+
+// In border units.
+constexpr Size kStackSize{80, 50};
+constexpr int kFramedSide = 40;
+constexpr int kFrameWidth = 2;
+constexpr int kSingleMargin = 6;
+
+constexpr double kTiltDegrees = 7;
+constexpr platform::Milliseconds kTraceThreshold = 2;
+
+enum Layer { Front, Middle, Back };
+
+bool CreateKeyed(CImageBuffer& picture, Size size)
+{
+    if (!picture.Create(size, platform::kScreenBitsPerPixel))
+        return false;
+    skin::CBitmapCanvas(picture.GetDesc()).FillAlpha(std::nullopt, kThumbnailKeyColor);
+    return true;
+}
+
+bool LoadFramed(CImageBuffer& picture, const PictureSource& source, Layer layer)
+{
+    if (!source(picture, layer) || !ConvertToScreenDepth(picture))
+        return false;
+    MakeFramedThumbnail(picture);
+    return true;
+}
+
+void DrawTilted(const CImageBuffer& framed, CImageBuffer& stack, Point at)
+{
+    const double degrees = platform::Rand() % 2 == 0 ? -kTiltDegrees : kTiltDegrees;
+    if (const auto tilted = CThumbAdapter().Rotate(ToArgbBuffer(framed), degrees))
+        BlendArgbOnto(static_cast<const ArgbBuffer&>(*tilted), stack, at);
+}
+
+void DrawStack(CImageBuffer& stack, int count, const PictureSource& source)
+{
+    const Size size = stack.GetSize();
+    const int top = size.height / 20;
+    const int back_top = size.height * 5 / 33;
+    int middle_left = size.width - GetFramedSize().width;
+
+    skin::CBitmapCanvas canvas(stack.GetDesc());
+    CImageBuffer framed;
+    if (count > Back && LoadFramed(framed, source, Back)) {
+        canvas.DrawImage({size.width - framed.GetWidth(), back_top}, framed.GetView());
+        middle_left = (size.width - framed.GetWidth()) / 2;
+    }
+    if (LoadFramed(framed, source, Middle))
+        canvas.DrawImage({middle_left, top}, framed.GetView());
+    if (LoadFramed(framed, source, Front))
+        DrawTilted(framed, stack, {0, top});
+}
+
+} // namespace
+
+Size GetStackSize()
+{
+    return {BorderUnits(kStackSize.width), BorderUnits(kStackSize.height)};
+}
+
+Size GetFramedSize()
+{
+    return {BorderUnits(kFramedSide), BorderUnits(kFramedSide)};
+}
+
+void MakeFramedThumbnail(CImageBuffer& picture)
+{
+    const platform::Milliseconds start = platform::GetTickCount();
+    CImageBuffer square;
+    if (picture.GetSize() != GetFramedSize() && !picture.GetState().Has(imaging::ImageStateFlag::Composed) &&
+        imaging::ResizeImage(picture, square, GetFramedSize(), imaging::ImageLoadFlag::Fill,
+                             imaging::CenterVertically::Yes))
+        picture.MoveFrom(square);
+    if (!ConvertToScreenDepth(picture))
+        return;
+
+    skin::CBitmapCanvas canvas(picture.GetDesc());
+    const Rect edge = Rect::OfSize(picture.GetSize());
+    canvas.DrawFrame(edge, Rgb(0, 0, 0));
+    canvas.DrawFrame(edge.Inflated(-1, -1), Rgb(255, 255, 255), BorderUnits(kFrameWidth));
+
+    if (const auto elapsed = platform::GetTickCount() - start; elapsed >= kTraceThreshold)
+        foundation::DebugTrace(u"%S : %d\n", "MakeThumbnail", elapsed);
+}
+
+ImageResult ComposeStackedThumbnail(CImageBuffer& picture, int count, const PictureSource& source, Size size)
+{
+    if (count <= 0)
+        return imaging::IMGERR_NO_IMAGE;
+
+    CImageBuffer stack;
+    if (count > 1) {
+        if (!CreateKeyed(stack, size))
+            return imaging::IMGERR_NO_MEMORY;
+        DrawStack(stack, count, source);
+    } else if (!LoadFramed(stack, source, Front)) {
+        const int side = size.height - BorderUnits(kSingleMargin);
+        if (!CreateKeyed(stack, {side, side}))
+            return imaging::IMGERR_NO_MEMORY;
+    }
+    picture.MoveFrom(stack);
+    picture.GetState().Set(kStackedThumbnailState);
+    return imaging::IMG_OK;
+}
+
+} // namespace orvane::catalog
