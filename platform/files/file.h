@@ -59,6 +59,9 @@ public:
     /// Returns once the data is on the disk, and for a file that this handle created, its name too.
     ErrorCode Flush();
 
+    /// Leaves out the name, for a file that is going to be renamed.
+    ErrorCode FlushData();
+
     ErrorCode Close();
 
     struct Open;

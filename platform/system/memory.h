@@ -15,6 +15,8 @@ struct MemoryStatus {
 
 MemoryStatus GlobalMemoryStatus();
 
+constexpr std::uint64_t kDefaultMemoryBudget = std::uint64_t{512} << 20;
+
 /// The device sets it from the registry when it starts. What is charged already stays charged.
 void SetMemoryBudget(std::uint64_t bytes);
 
