@@ -62,7 +62,11 @@ public:
     void Cancel();
 
 private:
+    void OnHeaderLine(std::string_view line);
+
     std::unique_ptr<Transfer> transfer_;
+    bool names_location_ = false;
+    bool has_final_headers_ = false;
 };
 
 } // namespace orvane::platform

@@ -27,4 +27,8 @@ struct UrlComponents {
 /// Fails with `InternetUnrecognizedScheme` or `InternetInvalidUrl`.
 Result<UrlComponents> InternetCrackUrl(std::u16string_view address);
 
+/// The address as it goes on the wire: without the login, and with the characters that it cannot hold
+/// escaped.
+Result<std::string> InternetCreateUrl(const InternetServer& server, std::u16string_view path);
+
 } // namespace orvane::platform
