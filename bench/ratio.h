@@ -14,6 +14,14 @@ double TimeMs(Work&& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+inline void ReportRatio(benchmark::State& state, double limit, double ours_ms, double reference_ms)
+{
+    state.counters["ours_ms"] = ours_ms;
+    state.counters["reference_ms"] = reference_ms;
+    state.counters["ratio"] = ours_ms / reference_ms;
+    state.counters["limit"] = limit;
+}
+
 /// Runs our work and its reference in turns, so that both meet the same machine, and reports the best time of
 /// each, their ratio and the ratio's limit.
 template <typename Ours, typename Reference>
@@ -25,10 +33,7 @@ void MeasureRatio(benchmark::State& state, double limit, Ours&& ours, Reference&
         ours_ms = std::min(ours_ms, TimeMs(ours));
         reference_ms = std::min(reference_ms, TimeMs(reference));
     }
-    state.counters["ours_ms"] = ours_ms;
-    state.counters["reference_ms"] = reference_ms;
-    state.counters["ratio"] = ours_ms / reference_ms;
-    state.counters["limit"] = limit;
+    ReportRatio(state, limit, ours_ms, reference_ms);
 }
 
 } // namespace orvane::bench

@@ -114,10 +114,12 @@ std::optional<ListElement> CListView::ChooseItemFill(const ListItemInfo& info) c
 {
     if (info.mode == ListMode::Icons)
         return std::nullopt;
-    if (info.IsSelected())
-        return ListElement::Row;
     if (!ShowsStripes())
-        return std::nullopt;
+        return info.IsSelected() ? std::optional(ListElement::Row) : std::nullopt;
+    // Nothing has been painted beneath a striped list's rows, so each needs some fill.
+    if (info.IsSelected())
+        return list_style_->GetElement(ListElement::Row, HighlightOf(info)) ? ListElement::Row
+                                                                            : ListElement::Background;
     if (info.item % 2 == 0)
         return ListElement::Stripped;
     return list_style_->HasFill(ListElement::Row) ? ListElement::Row : ListElement::Background;

@@ -1,5 +1,6 @@
 #include "skin/list/list_text.h"
 
+#include "foundation/device/os_version.h"
 #include "platform/window/metrics.h"
 
 namespace orvane::skin {
@@ -7,6 +8,9 @@ namespace orvane::skin {
 using namespace platform;
 
 namespace {
+
+constexpr std::u16string_view kDots = u"...";
+constexpr TextFormat kLineLayout = DT_CENTER | DT_RIGHT | DT_WORDBREAK;
 
 void DrawMatch(DeviceContext& dc, std::u16string_view match, const Rect& rect, TextFormat format)
 {
@@ -21,7 +25,23 @@ void DrawMatch(DeviceContext& dc, std::u16string_view match, const Rect& rect, T
 
 void DrawTextEllipsis(DeviceContext& dc, std::u16string_view text, const Rect& rect, TextFormat format)
 {
-    DrawText(dc, text, rect, format | DT_END_ELLIPSIS);
+    if (foundation::IsCe5OrLater())
+        DrawText(dc, text, rect, format | DT_END_ELLIPSIS);
+    else
+        DrawTextWithDots(dc, text, rect, format);
+}
+
+void DrawTextWithDots(DeviceContext& dc, std::u16string_view text, const Rect& rect, TextFormat format)
+{
+    const Font font = dc.GetState().font;
+    if (GetTextExtent(font, text).width <= rect.Width()) {
+        DrawText(dc, text, rect, format);
+        return;
+    }
+    const int split = rect.right - GetTextExtent(font, kDots).width;
+    const TextFormat plain = format & ~kLineLayout;
+    DrawText(dc, text, Rect{rect.left, rect.top, split, rect.bottom}, plain);
+    DrawText(dc, kDots, Rect{split, rect.top, rect.right, rect.bottom}, plain | DT_RIGHT);
 }
 
 void DrawTextWithMatch(DeviceContext& dc, std::u16string_view text, std::size_t length, Rect rect,
@@ -36,7 +56,7 @@ void DrawTextWithMatch(DeviceContext& dc, std::u16string_view text, std::size_t 
     else if (format & DT_CENTER)
         rect.left += spare / 2;
 
-    const TextFormat one_line = (format & ~(DT_CENTER | DT_RIGHT | DT_WORDBREAK)) | DT_SINGLELINE;
+    const TextFormat one_line = (format & ~kLineLayout) | DT_SINGLELINE;
     DrawMatch(dc, match, rect, one_line);
     rect.left += match_width;
     if (!rect.IsEmpty())

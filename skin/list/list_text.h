@@ -8,7 +8,11 @@ namespace orvane::skin {
 void DrawTextEllipsis(platform::DeviceContext& dc, std::u16string_view text, const Rect& rect,
                       platform::TextFormat format);
 
-/// The same with the first `length` characters marked in inverse colours.
+/// The same for a system whose `DrawText` has no `DT_END_ELLIPSIS`.
+void DrawTextWithDots(platform::DeviceContext& dc, std::u16string_view text, const Rect& rect,
+                      platform::TextFormat format);
+
+/// `DrawTextEllipsis` with the first `length` characters marked in inverse colours.
 void DrawTextWithMatch(platform::DeviceContext& dc, std::u16string_view text, std::size_t length, Rect rect,
                        platform::TextFormat format);
 

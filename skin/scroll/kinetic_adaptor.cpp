@@ -80,8 +80,8 @@ void CKineticAdaptor::YieldToInput()
     Message message;
     if (PeekMessage(message, {WM_MOUSEFIRST, WM_MOUSELAST, window}, PM_NOREMOVE)) {
         // A press on the bar, like one outside, never reaches the view, which could not settle afterwards.
-        const Point point = PointFrom(message.lparam);
-        const CControl* hit = view_.HitTest(point);
+        const CControl* hit =
+            message.message == WM_LBUTTONDOWN ? view_.HitTest(PointFrom(message.lparam)) : nullptr;
         if (hit && (hit == &view_ || hit->HasFlag(CTRLF_NOPOINTER)))
             SetState(State::Idle);
         else
