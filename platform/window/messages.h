@@ -57,7 +57,6 @@ inline constexpr MessageId WM_HSCROLL = 0x0114;
 inline constexpr MessageId WM_VSCROLL = 0x0115;
 /// wParam: the `Menu`, which the owner may still change.
 inline constexpr MessageId WM_INITMENUPOPUP = 0x0117;
-/// Blinks the caret.
 inline constexpr MessageId WM_SYSTIMER = 0x0118;
 /// Both: wParam is the `DeviceContext`, lParam the control. Answer with `ToLResult(brush)`, or 0.
 inline constexpr MessageId WM_CTLCOLOREDIT = 0x0133;

@@ -146,9 +146,12 @@ bool IsWindowVisible(WindowHandle window);
 void EnableWindow(WindowHandle window, bool enable);
 bool IsWindowEnabled(WindowHandle window);
 
-/// Both setters answer the window that had it.
+/// Answers the window that had it, as does `SetCapture`.
 WindowHandle SetFocus(WindowHandle window);
 WindowHandle GetFocus();
+
+/// A whole stroke always goes to the window that was pressed. The capture adds the presses that fall outside the
+/// captor's top-level window; inside it, a press goes to what the user sees there.
 WindowHandle SetCapture(WindowHandle window);
 WindowHandle GetCapture();
 void ReleaseCapture();

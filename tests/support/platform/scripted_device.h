@@ -4,6 +4,7 @@
 #include "platform/base/geometry.h"
 #include "platform/system/clock.h"
 #include "platform/window/keys.h"
+#include "tests/support/platform/test_clock.h"
 #include "tests/support/platform/test_device.h"
 
 #include <filesystem>
@@ -58,6 +59,9 @@ public:
 
     /// Closes the desktop window as a user would, and waits until every action has returned.
     void Close();
+
+    /// Closes the program and starts the device again from what is on the disk, ready for another `Start`.
+    void Restart();
 
     /// Runs the program until it has nothing left to do. Pauses pass at once; timers not yet due do not fire.
     void Settle();
@@ -128,10 +132,14 @@ public:
     };
     const Desktop& GetDesktop() const;
 
+    /// For `SpeedUpWaits`.
+    TestClock& GetClock();
+
 private:
     struct Parts;
 
     void Stroke(Point from, Point to, int steps, platform::Milliseconds step_time);
+    void Lift();
 
     std::unique_ptr<Parts> parts_;
 };

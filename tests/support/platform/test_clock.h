@@ -15,6 +15,9 @@ public:
 
     void Advance(platform::Milliseconds duration);
 
+    /// Hands the part of the thread that made the clock to the calling one.
+    void DriveFromThisThread();
+
     /// Divides the real length of every time-out, and of other threads' sleeps, for tests that wait one out.
     void SpeedUpWaits(unsigned factor);
 };

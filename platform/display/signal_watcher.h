@@ -1,0 +1,27 @@
+#pragma once
+
+#include <csignal>
+#include <functional>
+#include <thread>
+
+namespace orvane::platform {
+
+/// Asks a program to bring its window to the front. Any other program ignores this signal.
+inline constexpr int kRaiseSignal = SIGURG;
+
+/// Turns signals into requests that the UI thread picks up. One at a time.
+class SignalWatcher {
+public:
+    /// `wake` runs on a thread of the watcher's, since next to nothing may be done in a signal handler.
+    explicit SignalWatcher(std::function<void()> wake);
+    ~SignalWatcher();
+
+    /// SIGINT, SIGTERM or SIGHUP.
+    bool TakeCloseRequest();
+    bool TakeRaiseRequest();
+
+private:
+    std::jthread thread_;
+};
+
+} // namespace orvane::platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/display.h"
+#include "platform/window/queue.h"
+
+#include <atomic>
+#include <deque>
+#include <future>
+#include <mutex>
+
+namespace orvane::platform::detail {
+
+/// The part of the queue that other threads reach. What they leave here wakes the display's wait.
+class Mailbox {
+public:
+    /// Starts afresh, waking that display from now on.
+    void Reset(Display* display);
+
+    void Post(const Message& message);
+    std::optional<Message> Take(const MessageFilter& filter, PeekMode mode);
+
+    /// Waits until the UI thread has called `AnswerSent`.
+    LResult Send(const Message& message);
+    bool HasSent() const;
+    void AnswerSent();
+
+    /// Releases the senders, whom nobody may be left to answer.
+    void Quit();
+    bool IsQuitting() const { return is_quitting_; }
+
+private:
+    struct Sent {
+        Message message;
+        std::promise<LResult> answer;
+    };
+
+    void ReleaseSenders();
+
+    mutable std::mutex mutex_;
+    Display* display_ = nullptr;
+    std::deque<Message> posted_;
+    std::deque<Sent> sent_;
+    std::atomic<bool> is_quitting_ = false;
+};
+
+} // namespace orvane::platform::detail
