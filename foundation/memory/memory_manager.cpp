@@ -1,6 +1,7 @@
 #include "foundation/memory/memory_manager.h"
 
 #include "foundation/memory/dib.h"
+#include "platform/base/lasting.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/system/memory.h"
 
@@ -98,10 +99,8 @@ std::atomic<CMemAllocator*> published_allocator = nullptr;
 
 CMemAllocator& GetAllocator()
 {
-    // Never destroyed: static objects and abandoned threads free their pictures after `main` has returned.
-    static auto* const built_in = new CMemoryManager;
     CMemAllocator* published = published_allocator;
-    return published ? *published : *built_in;
+    return published ? *published : Lasting<CMemoryManager>();
 }
 
 void SetCurrentAllocator(CMemAllocator* allocator)

@@ -2,6 +2,7 @@
 
 #include "foundation/files/path.h"
 #include "foundation/settings/reg_key.h"
+#include "platform/base/lasting.h"
 #include "platform/system/module.h"
 #include "platform/text/convert.h"
 #include "platform/text/format.h"
@@ -23,12 +24,11 @@ struct Language {
 
 // Worker threads load texts too.
 std::mutex language_mutex;
-Language current_language;
 
 void SetLanguage(Language language)
 {
     const std::lock_guard lock(language_mutex);
-    current_language = std::move(language);
+    Lasting<Language>() = std::move(language);
 }
 
 LanguageId ReadLanguageSetting(std::u16string_view product)
@@ -73,13 +73,13 @@ void FreeLanguageModule()
 LanguageId GetLanguageId()
 {
     const std::lock_guard lock(language_mutex);
-    return current_language.id;
+    return Lasting<Language>().id;
 }
 
 ResourceModule GetLanguageModule()
 {
     const std::lock_guard lock(language_mutex);
-    return current_language.module;
+    return Lasting<Language>().module;
 }
 
 std::u16string LoadResString(ResourceId id, std::size_t capacity, const ResourceModule& module)

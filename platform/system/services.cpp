@@ -1,5 +1,6 @@
 #include "platform/system/services.h"
 
+#include "platform/base/lasting.h"
 #include "platform/system/module.h"
 #include "platform/text/convert.h"
 
@@ -7,13 +8,18 @@
 #include <vector>
 
 namespace orvane::platform {
+namespace {
+
+/// Never unloaded: a service may have threads of its own until the program ends.
+struct RunningServices {
+    std::mutex mutex;
+    std::vector<Module> modules;
+};
+
+} // namespace
 
 ErrorCode RegisterService(std::u16string_view prefix, std::u16string_view module_path)
 {
-    // Never unloaded: a service may have threads of its own until the program ends.
-    static auto* const running = new std::vector<Module>;
-    static std::mutex mutex;
-
     const auto module = LoadLibrary(module_path);
     if (!module)
         return module.error();
@@ -23,8 +29,9 @@ ErrorCode RegisterService(std::u16string_view prefix, std::u16string_view module
     if (init() == 0)
         return ErrorCode::OpenFailed;
 
-    const std::lock_guard lock(mutex);
-    running->push_back(*module);
+    auto& running = Lasting<RunningServices>();
+    const std::lock_guard lock(running.mutex);
+    running.modules.push_back(*module);
     return ErrorCode::Success;
 }
 
