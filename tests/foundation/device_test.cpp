@@ -1,3 +1,4 @@
+#include "foundation/device/doc_list.h"
 #include "foundation/device/gsensor.h"
 #include "foundation/device/keep_awake.h"
 #include "foundation/device/message_pump.h"
@@ -18,7 +19,9 @@ namespace orvane::foundation {
 namespace {
 
 using namespace platform;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 constexpr auto kMachine = RegRoot::LocalMachine;
 
@@ -74,6 +77,18 @@ TEST_F(Device, ShowsAndHidesTheInputPanel)
         ShowSip(window_, show);
         EXPECT_EQ(IsSipVisible(), show);
     }
+}
+
+TEST_F(Device, BeamsAFileOnlyWhereAProgramDoesThat)
+{
+    device_.WriteFile(u"\\Temp\\a.jpg", "picture");
+    EXPECT_FALSE(SendViaDocList(window_, u"\\Temp\\a.jpg"));
+
+    device_.RecordProgram(DesktopProgram::Beam);
+    EXPECT_TRUE(SendViaDocList(window_, u"\\Temp\\a.jpg"));
+    EXPECT_THAT(device_.TakeProgramRun(DesktopProgram::Beam),
+                testing::Optional(Contains(EndsWith("/a.jpg"))));
+    EXPECT_TRUE(GetChildWindows(window_).empty());
 }
 
 TEST_F(Device, HasNoSensorWithoutAFittingLibrary)

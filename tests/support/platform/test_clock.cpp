@@ -69,6 +69,11 @@ void TestClock::Advance(Milliseconds duration)
     GetSteppedClock().now += duration;
 }
 
+void TestClock::DriveFromThisThread()
+{
+    GetSteppedClock().owner = std::this_thread::get_id();
+}
+
 void TestClock::SpeedUpWaits(unsigned factor)
 {
     GetSteppedClock().speed = factor;
