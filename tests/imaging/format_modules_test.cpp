@@ -129,7 +129,7 @@ TEST_F(ImageFiles, LoadDithersWhatHasMoreColorsThanAskedFor)
         ImageLoadOptions options{.flags = flags};
         ASSERT_EQ(picture_.LoadFile(WriteToy('P', bits, 1), &options), IMG_OK);
         EXPECT_EQ(picture_.GetState(), state);
-        EXPECT_EQ(*picture_.GetDesc().pixels == 0x84, state.IsEmpty());
+        EXPECT_EQ(*picture_.GetDesc().pixels, bits == 24 && !state.IsEmpty() ? 0x80 : 0x84);
         EXPECT_EQ(options.flags, flags | Keep24Bits);
     }
 }
