@@ -22,20 +22,18 @@ struct Resolution {
 /// The three that an image pack stores whole. Its larger ones are not read.
 constexpr Resolution kResolutions[] = {{{192, 128}, 0x2000}, {{384, 256}, 0xB800}, {{768, 512}, 0x30000}};
 
-/// PhotoYCC reaches well beyond white. The highlights are bent down instead of being cut off.
+constexpr float kLumaScale = 1.3584F;
+
+/// PhotoYCC reaches well beyond paper white; the whole range is kept, so that highlights are not cut off.
 std::uint8_t ToScreen(float value)
 {
-    constexpr float kKnee = 200;
-    constexpr float kRoom = 255 - kKnee;
-    if (value > kKnee)
-        value = kKnee + kRoom * std::tanh((value - kKnee) / kRoom);
-    return static_cast<std::uint8_t>(std::lround(std::max(value, 0.0F)));
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value / kLumaScale, 0.0F, 255.0F)));
 }
 
 void ConvertRow(ByteSpan luma, ByteSpan blue_difference, ByteSpan red_difference, std::uint8_t* rgb)
 {
     for (std::size_t x = 0; x < luma.size(); ++x) {
-        const float y = 1.3584F * luma[x];
+        const float y = kLumaScale * luma[x];
         const float c1 = 2.2179F * (blue_difference[x / 2] - 156);
         const float c2 = 1.8215F * (red_difference[x / 2] - 137);
         *rgb++ = ToScreen(y + c2);

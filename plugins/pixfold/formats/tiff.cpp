@@ -75,6 +75,7 @@ public:
 
     ImageResult Decode(Source& /*source*/, PictureBuilder& builder) override
     {
+        PrepareForRawTiles();
         const Palette palette = ReadPalette();
         return palette.empty() ? DecodeColor(builder) : DecodeIndexed(builder, palette);
     }
@@ -112,6 +113,16 @@ private:
         if (pages.empty())
             pages.push_back(first);
         return pages;
+    }
+
+    /// libtiff 4.5 refuses an uncompressed tile unless its own buffer, which it rounds up to whole kilobytes,
+    /// has exactly the tile's size.
+    void PrepareForRawTiles()
+    {
+        const bool raw_tiles = TIFFIsTiled(tiff_.get()) && Short(TIFFTAG_COMPRESSION) == COMPRESSION_NONE;
+        const tmsize_t size = raw_tiles ? TIFFTileSize(tiff_.get()) : 0;
+        if (size > 0 && (raw_tile_ = MakeWorkBuffer(size)))
+            TIFFReadBufferSetup(tiff_.get(), raw_tile_.data(), size);
     }
 
     /// The rows of one strip or of one row of tiles, which can only be unpacked together.
@@ -246,6 +257,7 @@ private:
         }
     }
 
+    WorkBuffer raw_tile_;
     std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff_{nullptr, TIFFClose};
 };
 

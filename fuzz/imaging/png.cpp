@@ -1,0 +1,3 @@
+#include "fuzz/imaging/picture_reader.h"
+
+const std::u16string_view orvane::test::kFuzzedExtension = u"png";
