@@ -1,5 +1,7 @@
 #include "imaging/shared_tools.h"
 
+#include "platform/base/lasting.h"
+
 #include <atomic>
 
 namespace orvane::imaging {
@@ -27,9 +29,7 @@ Tool& GetOrMake(std::unique_ptr<Tool>& tool, Make make)
 
 SharedTools::State& SharedTools::GetState()
 {
-    // Never destroyed: a static buffer, or one of an abandoned thread, may go after every other static.
-    static State& state = *new State;
-    return state;
+    return platform::Lasting<State>();
 }
 
 SharedTools::SharedTools() : lock_(GetState().mutex) {}

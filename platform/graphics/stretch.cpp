@@ -25,7 +25,7 @@ constexpr WideColor Unweigh(WideColor sum)
 
 constexpr ColorRef Narrow(WideColor color)
 {
-    return static_cast<ColorRef>(color | color >> (kLane - 8) | color >> (2 * kLane - 16)) & 0xFFFFFF;
+    return Rgb(color & 0xFF, color >> kLane & 0xFF, color >> 2 * kLane & 0xFF);
 }
 
 struct Interval {
@@ -58,7 +58,10 @@ public:
 
     const std::vector<Entry>& GetEntries() const { return entries_; }
     const std::uint16_t* GetWeights(const Entry& entry) const { return &weights_[entry.weights]; }
-    Interval GetUsed() const { return {entries_.front().first, entries_.back().first + entries_.back().count}; }
+    Interval GetUsed() const
+    {
+        return {entries_.front().first, entries_.back().first + entries_.back().count};
+    }
 
 private:
     void AddEntry(double from, double to)
@@ -86,8 +89,8 @@ private:
 class ScaledRows {
 public:
     ScaledRows(const Bitmap& source, Taps columns)
-        : source_(source), columns_(std::move(columns)), used_(columns_.GetUsed()), colors_(used_.end - used_.begin),
-          widened_(colors_.size())
+        : source_(source), columns_(std::move(columns)), used_(columns_.GetUsed()),
+          colors_(used_.end - used_.begin), widened_(colors_.size())
     {
     }
 
@@ -134,7 +137,8 @@ private:
 void StretchPart(Bitmap& target, const Rect& to, const Rect& part, const Bitmap& source, const Rect& from)
 {
     const Size size = source.GetSize();
-    ScaledRows scaled(source, Taps({to.left, to.right}, {part.left, part.right}, {from.left, from.right}, size.width));
+    ScaledRows scaled(
+        source, Taps({to.left, to.right}, {part.left, part.right}, {from.left, from.right}, size.width));
     const Taps rows({to.top, to.bottom}, {part.top, part.bottom}, {from.top, from.bottom}, size.height);
 
     std::vector<WideColor> sums(part.Width());
@@ -146,8 +150,9 @@ void StretchPart(Bitmap& target, const Rect& to, const Rect& part, const Bitmap&
         std::fill(sums.begin(), sums.end(), 0);
         for (int i = 0; i < last; ++i) {
             const std::vector<WideColor>& row = scaled.Get(entry.first + i);
-            std::transform(sums.begin(), sums.end(), row.begin(), sums.begin(),
-                           [weight = weights[i]](WideColor sum, WideColor color) { return sum + color * weight; });
+            std::transform(
+                sums.begin(), sums.end(), row.begin(), sums.begin(),
+                [weight = weights[i]](WideColor sum, WideColor color) { return sum + color * weight; });
         }
         std::transform(sums.begin(), sums.end(), scaled.Get(entry.first + last).begin(), colors.begin(),
                        [weight = weights[last]](WideColor sum, WideColor color) {

@@ -154,8 +154,8 @@ TEST(Fade, MovesTowardTheColorsGrey)
 
 TEST(ResizeImage, FitsOrFillsInThePicturesOwnDepth)
 {
-    const foundation::RgbQuad palette[] = {{.red = 248}, {.blue = 248}};
-    const ColorRef red = Rgb(248, 0, 0), blue = Rgb(0, 0, 248);
+    const foundation::RgbQuad palette[] = {{.green = 7, .red = 248}, {.blue = 200, .green = 99}};
+    const ColorRef red = Rgb(248, 7, 0), blue = Rgb(0, 99, 200);
     for (const int bits : {1, 4, 8, 16, 24}) {
         SCOPED_TRACE(bits);
         const auto pick = [&](bool is_blue) { return bits <= 8 ? is_blue : is_blue ? blue : red; };
