@@ -157,14 +157,19 @@ bool IsDesktopFolder(const std::string& path)
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-std::vector<std::string> ListDesktopFolder(const std::string& folder)
+void VisitDesktopFolder(const std::string& folder, const std::function<void(std::string_view name)>& visit)
 {
-    std::vector<std::string> names;
     const std::unique_ptr<DIR, int (*)(DIR*)> stream(opendir(folder.c_str()), closedir);
     while (const dirent* entry = stream ? readdir(stream.get()) : nullptr) {
         if (const std::string_view name = entry->d_name; name != "." && name != "..")
-            names.emplace_back(name);
+            visit(name);
     }
+}
+
+std::vector<std::string> ListDesktopFolder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    VisitDesktopFolder(folder, [&](std::string_view name) { names.emplace_back(name); });
     std::sort(names.begin(), names.end());
     return names;
 }

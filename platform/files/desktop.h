@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -72,7 +73,8 @@ std::string GetExecutableFolder();
 bool DesktopEntryExists(const std::string& path);
 bool IsDesktopFolder(const std::string& path);
 
-/// Sorted; empty when the folder cannot be read.
+/// A folder that cannot be read has no names. The list is sorted.
+void VisitDesktopFolder(const std::string& folder, const std::function<void(std::string_view name)>& visit);
 std::vector<std::string> ListDesktopFolder(const std::string& folder);
 Result<std::string> ReadDesktopFile(const std::string& path);
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <list>
 #include <mutex>
-#include <set>
 #include <sys/stat.h>
 #include <tuple>
 #include <unordered_map>
@@ -30,24 +29,32 @@ std::optional<FolderVersion> GetVersion(const std::string& folder)
     return FolderVersion{status.st_dev, status.st_ino, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 
+std::size_t HashNoCase(std::u16string_view name)
+{
+    std::size_t hash = 0;
+    for (const char16_t character : name)
+        hash = hash * 131 + ToLower(character);
+    return hash;
+}
+
 struct FolderIndex {
     std::string folder;
     std::optional<FolderVersion> version;
-    std::unordered_map<std::u16string, std::set<std::string>> by_lower_case;
+    std::unordered_multimap<std::size_t, std::string> by_hash;
 
-    void Add(std::string_view name) { by_lower_case[ToLower(ToDeviceName(name))].emplace(name); }
+    void Add(std::string_view name) { by_hash.emplace(HashNoCase(ToDeviceName(name)), name); }
 
     std::optional<std::string> Find(std::u16string_view name) const
     {
-        const auto twins = by_lower_case.find(ToLower(name));
-        if (twins == by_lower_case.end())
-            return std::nullopt;
-        // Names that have gone since are still in the index.
-        for (const std::string& twin : twins->second) {
-            if (DesktopEntryExists(JoinDesktopPath(folder, twin)))
-                return twin;
+        std::optional<std::string> first;
+        for (auto [entry, end] = by_hash.equal_range(HashNoCase(name)); entry != end; ++entry) {
+            const std::string& candidate = entry->second;
+            // Names that have gone since are still in the index.
+            if ((!first || candidate < *first) && EqualsNoCase(ToDeviceName(candidate), name) &&
+                DesktopEntryExists(JoinDesktopPath(folder, candidate)))
+                first = candidate;
         }
-        return std::nullopt;
+        return first;
     }
 };
 
@@ -82,10 +89,9 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, std::u16str
         if (const FolderIndex* index = indexes.Find(folder); index && index->version == fresh.version)
             return index->Find(name);
     }
-    for (const std::string& entry : ListDesktopFolder(folder))
-        fresh.Add(entry);
+    VisitDesktopFolder(folder, [&](std::string_view entry) { fresh.Add(entry); });
     auto found = fresh.Find(name);
-    if (fresh.by_lower_case.size() >= kSmallestIndexed) {
+    if (fresh.by_hash.size() >= kSmallestIndexed) {
         const std::lock_guard lock(indexes.mutex);
         indexes.Keep(std::move(fresh));
     }
