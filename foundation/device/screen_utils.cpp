@@ -38,8 +38,7 @@ Font CreateSystemFont(Bold bold, int size, ClearType clear_type)
 
 int GetDisplayRotation()
 {
-    return static_cast<int>(
-        RegistryGetDword(RegRoot::LocalMachine, u"System\\GDI\\Rotation", u"Angle").value_or(0));
+    return static_cast<int>(RegistryGetDword(RegRoot::LocalMachine, kRotationKey, u"Angle").value_or(0));
 }
 
 bool SetDisplayRotation(int degrees)

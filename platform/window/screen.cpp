@@ -1,6 +1,7 @@
 #include "platform/window/screen.h"
 
 #include "platform/display/sdl_display.h"
+#include "platform/system/registry.h"
 #include "platform/window/detail/window_system.h"
 #include "platform/window/messages.h"
 
@@ -92,6 +93,9 @@ bool ChangeDisplaySettingsEx(DisplayOrientation orientation)
 {
     if (orientation != DMDO_0 && orientation != DMDO_180 && !IsSideways(orientation))
         return false;
+    const std::uint32_t angle = orientation == DMDO_270 ? 270 : 90 * orientation;
+    RegistrySetDword(RegRoot::LocalMachine, kRotationKey, u"Angle", angle);
+
     WindowSystem& system = GetWindowSystem();
     if (IsSideways(std::exchange(system.orientation, orientation)) != IsSideways(orientation)) {
         const Size turned = system.screen.GetSize().Transposed();

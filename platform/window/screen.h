@@ -14,6 +14,9 @@ void CloseScreen();
 
 enum DisplayOrientation { DMDO_0 = 0, DMDO_90 = 1, DMDO_180 = 2, DMDO_270 = 4 };
 
+/// Under this key of the machine's root, the value "Angle" follows the orientation, in degrees.
+inline constexpr char16_t kRotationKey[] = u"System\\GDI\\Rotation";
+
 /// A quarter turn swaps the screen's width and height; its windows get `WM_SIZE` before this returns.
 bool ChangeDisplaySettingsEx(DisplayOrientation orientation);
 DisplayOrientation GetDisplayOrientation();

@@ -131,7 +131,7 @@ TEST_F(Device, FollowsASensorThatCallsBackOnceItsServiceRuns)
 
     RegistrySetString(kMachine, kServiceKey, u"Dll", u"\\Windows\\SamsungMobilesdk_1.dll");
     ASSERT_TRUE(StartGSensor(window_));
-    auto* turn = GetModuleHandle(u"SamsungMobilesdk_1.dll").GetProcAddress<bool(int)>("TurnDevice");
+    auto* turn = LoadLibrary(u"SamsungMobilesdk_1")->GetProcAddress<bool(int)>("TurnDevice");
     std::thread([turn] {
         for (int orientation = -1; orientation <= 6; ++orientation)
             turn(orientation);
@@ -164,6 +164,7 @@ protected:
 
 TEST_F(KeepAwake, OverridesTheTimeoutsAndPutsThemBack)
 {
+    RegDeleteValue(*RegOpenKey(kMachine, kPowerKey), u"ACSuspend");
     const IdleTimeouts before = GetIdleTimeouts();
     const Event reload = Event::Named(u"PowerManager/ReloadActivityTimeouts");
     SetKeepAwake(true);
@@ -188,6 +189,7 @@ TEST_F(KeepAwake, RecoversTheValuesOfARunThatCrashed)
 TEST_F(KeepAwake, HoldsTheBacklightUnderTheRootThatHasItsKey)
 {
     constexpr std::u16string_view kKey = u"ControlPanel\\Backlight";
+    RegDeleteKey(RegRoot::CurrentUser, kKey);
     for (const RegRoot root : {kMachine, RegRoot::CurrentUser}) {
         RegistrySetDword(root, kKey, u"ACTimeout", 60);
         SetBacklightAlwaysOn(true);
