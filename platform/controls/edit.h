@@ -3,8 +3,9 @@
 #include "platform/window/window.h"
 
 // The "EDIT" window class. Its text is the window's text; it also takes `WM_CUT`, `WM_COPY`, `WM_PASTE` and
-// `WM_CLEAR`, and asks its parent for colours with `WM_CTLCOLOREDIT`. Keys that it has no use for (escape,
-// tab, and in a single line return, up and down) are posted on to the parent.
+// `WM_CLEAR`, and asks its parent for colours with `WM_CTLCOLOREDIT`. Keys that it has no use for are posted
+// on to the parent: escape, tab, the soft keys, return without `ES_WANTRETURN`, and up and down in a single
+// line.
 
 namespace orvane::platform {
 

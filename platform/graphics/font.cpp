@@ -1,5 +1,6 @@
 #include "platform/graphics/font.h"
 
+#include "platform/base/lasting.h"
 #include "platform/files/names.h"
 #include "platform/graphics/font_library.h"
 #include "platform/graphics/scaled_font.h"
@@ -30,11 +31,9 @@ struct Fonts {
     std::size_t image_bytes = 0;
 };
 
-/// Never destroyed: an abandoned worker may still be drawing when the program ends.
 Fonts& GetFonts()
 {
-    static Fonts& fonts = *new Fonts;
-    return fonts;
+    return Lasting<Fonts>();
 }
 
 FontLibrary& GetLibrary()
@@ -167,8 +166,9 @@ Font CreateFontIndirect(const LogFont& wanted)
 
     const auto lock = detail::LockFonts();
     std::list<detail::ScaledFont>& scaled = detail::GetFonts().scaled;
-    const auto found = std::find_if(scaled.begin(), scaled.end(),
-                                    [&](const detail::ScaledFont& font) { return font.GetLogFont() == log_font; });
+    const auto found = std::find_if(scaled.begin(), scaled.end(), [&](const detail::ScaledFont& font) {
+        return font.GetLogFont() == log_font;
+    });
     Font font;
     font.scaled_ = found != scaled.end() ? &*found : &scaled.emplace_back(log_font);
     return font;

@@ -11,6 +11,18 @@
 #include <map>
 #include <tuple>
 
+/// The leak checker asks for this. Fontconfig reaches some of its blocks by offsets, which the checker cannot
+/// follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 namespace orvane::platform::detail {
 namespace {
 
@@ -21,7 +33,8 @@ using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 Pattern MakePattern(const LogFont& font, char32_t character)
 {
     Pattern pattern(FcPatternCreate(), FcPatternDestroy);
-    for (const std::string& family : {ToUtf8(font.face_name), std::string("Inter"), std::string("DejaVu Sans")}) {
+    for (const std::string& family :
+         {ToUtf8(font.face_name), std::string("Inter"), std::string("DejaVu Sans")}) {
         if (!family.empty())
             FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     }
@@ -46,7 +59,8 @@ struct FontLibrary::Parts {
     FT_Face Match(const LogFont& font, char32_t character)
     {
         FcResult result = FcResultNoMatch;
-        const Pattern match(FcFontMatch(config, MakePattern(font, character).get(), &result), FcPatternDestroy);
+        const Pattern match(FcFontMatch(config, MakePattern(font, character).get(), &result),
+                            FcPatternDestroy);
         FcChar8* file = nullptr;
         int index = 0;
         if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)

@@ -37,6 +37,7 @@ int BorderUnits(int count)
     return count * detail::GetWindowSystem().screen.GetBorderUnit();
 }
 
+/// They follow the default skin's theme, so that native windows look like a part of it.
 ColorRef GetSysColor(int index)
 {
     switch (index & ~SYS_COLOR_INDEX_FLAG) {
@@ -48,24 +49,24 @@ ColorRef GetSysColor(int index)
     case COLOR_MENU:
     case COLOR_BTNFACE:
     case COLOR_INACTIVECAPTION:
-        return Rgb(41, 44, 49);
+        return Rgb(49, 53, 58);
     case COLOR_WINDOWFRAME:
     case COLOR_BTNSHADOW:
     case COLOR_SCROLLBAR:
-        return Rgb(66, 73, 82);
+        return Rgb(74, 77, 82);
     case COLOR_GRAYTEXT:
         return Rgb(123, 130, 140);
     case COLOR_WINDOWTEXT:
     case COLOR_MENUTEXT:
     case COLOR_BTNTEXT:
     case COLOR_STATICTEXT:
-        return Rgb(231, 235, 239);
+        return Rgb(239, 240, 242);
     case COLOR_HIGHLIGHT:
     case COLOR_ACTIVECAPTION:
-        return Rgb(49, 113, 214);
+        return Rgb(90, 166, 255);
     case COLOR_HIGHLIGHTTEXT:
     case COLOR_CAPTIONTEXT:
-        return Rgb(255, 255, 255);
+        return Rgb(8, 20, 33);
     default:
         return Rgb(0, 0, 0);
     }

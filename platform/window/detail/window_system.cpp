@@ -1,5 +1,6 @@
 #include "platform/window/detail/window_system.h"
 
+#include "platform/base/lasting.h"
 #include "platform/display/headless_display.h"
 #include "platform/window/detail/other_programs.h"
 
@@ -10,24 +11,16 @@ namespace {
 std::atomic<unsigned> current_attachment = 0;
 thread_local unsigned ui_thread_of = 0;
 
-/// Never destroyed, like the window system: an abandoned worker may still post when the program ends.
-HeadlessDisplay& GetHeadlessDisplay()
-{
-    static HeadlessDisplay& display = *new HeadlessDisplay;
-    return display;
-}
-
 } // namespace
+
+detail::WindowSystem::WindowSystem() : display(&Lasting<HeadlessDisplay>())
+{
+    mailbox.Reset(display);
+}
 
 detail::WindowSystem& detail::GetWindowSystem()
 {
-    static WindowSystem& system = *[] {
-        auto* made = new WindowSystem;
-        made->display = &GetHeadlessDisplay();
-        made->mailbox.Reset(made->display);
-        return made;
-    }();
-    return system;
+    return Lasting<WindowSystem>();
 }
 
 bool detail::IsUiThread()
@@ -43,7 +36,7 @@ void AttachDisplay(Display* display)
 
     detail::WindowSystem& system = detail::GetWindowSystem();
     static_cast<detail::Session&>(system) = {};
-    system.display = display ? display : &GetHeadlessDisplay();
+    system.display = display ? display : &Lasting<HeadlessDisplay>();
     system.windows.Clear();
     system.mailbox.Reset(system.display);
     system.screen.Reset(system.display->GetSize());

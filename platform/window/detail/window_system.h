@@ -41,7 +41,9 @@ struct Session {
 
 /// The state behind the calls of platform/window.
 struct WindowSystem : Session {
-    Display* display = nullptr;
+    WindowSystem();
+
+    Display* display;
     ScreenBuffer screen;
     WindowTree windows;
     Mailbox mailbox;

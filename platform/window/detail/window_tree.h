@@ -6,6 +6,10 @@
 #include <mutex>
 #include <unordered_map>
 
+namespace orvane::platform {
+class NativeControl;
+}
+
 namespace orvane::platform::detail {
 
 /// Any message that is sent can destroy any window, so a pointer to one is never kept across `SendMessage`.
@@ -18,6 +22,8 @@ struct Window {
     int id = 0;
     void* user_data = nullptr;
     std::u16string text;
+    /// For the built-in classes.
+    std::shared_ptr<NativeControl> control;
 
     /// Null for a top-level window.
     Window* parent = nullptr;
