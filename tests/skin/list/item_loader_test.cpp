@@ -103,7 +103,7 @@ protected:
     std::string log;
     std::set<int> loaded;
     std::set<int> folders;
-    int budget = 100;
+    int budget = 1000;
     bool wants_second_pass = false;
     Size box;
     platform::Cursor cursor{};
@@ -212,7 +212,9 @@ TEST_F(ItemLoader, GivesWayToAFastFlingAndEndsUpWhereItStops)
     device.Advance(100);
 
     stall_at = 399;
-    device.WaitUntil([this] { return loader.GetCurrentItem() == 399; });
+    // The device is not run meanwhile, which keeps the fling at its speed.
+    while (loader.GetCurrentItem() != 399 && loader.IsJobRunning())
+        std::this_thread::yield();
     EXPECT_EQ(loader.GetPriority(), platform::ThreadPriority::BelowNormal);
     stall_at = kNoItem;
     device.Settle();

@@ -46,7 +46,7 @@ protected:
 TEST_F(ListScrolling, ADragMovesThePixelsAndLeavesNothingBehind)
 {
     CListView& list = Show(10, R"(marginY="8")");
-    list.SetSelection(2);
+    list.SetSelection(1);
     Pull(-54);
     EXPECT_EQ(Position(), 54);
     ExpectNoLeftovers();
@@ -158,6 +158,7 @@ TEST_F(ListScrolling, OnlyAListThatIsTooLongShowsABar)
 TEST_F(ListScrolling, SlidingOverTheLettersJumpsAndShowsABubble)
 {
     CLetterBar& bar = ShowLetters();
+    EXPECT_GE(bar.GetCells().size(), 14U) << "the font is fitted for at least 14 letters";
     const Point in_bubble{92, 67};
     device.Press(PlaceOf(bar, u'K'));
     device.Advance(1);

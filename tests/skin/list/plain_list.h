@@ -20,7 +20,7 @@ protected:
         device.UseSkin(R"(
             <scrollbar scrollerSize="20" trackerPos="10" trackerSize="6"><fill name="Scroller" color="#FFFF00"/></scrollbar>
             <letterbar scrollerSize="20" trackerPos="17" trackerSize="3" previewSize="60,60">
-              <font size="10"/><color name="ValLetter" color="#FFFFFF"/><fill name="Scroller" color="#FFFF00"/>
+              <font/><color name="ValLetter" color="#FFFFFF"/><fill name="Scroller" color="#FFFF00"/>
               <control name="LetterPreview"><fill color="#FF00FF"/><font size="20" color="#000000"/></control>
             </letterbar>
             <control name="List"><fill color="#000000"/><listview rect="0,20,240,150">
