@@ -1,0 +1,184 @@
+#include "catalog/thumbnails/stacked_thumbnail.h"
+#include "imaging/abort.h"
+#include "tests/catalog/catalog_test.h"
+#include "tests/support/platform/file_faults.h"
+#include "tests/support/platform/process.h"
+
+namespace orvane::test {
+namespace {
+
+const std::u16string kThumbnailFile = u"\\P\\Q\\Folder.pn_";
+
+// Where each picture of a stack of three shows, on the small screen.
+constexpr Point kFront{20, 25};
+constexpr Point kMiddle{52, 22};
+constexpr Point kBack{70, 30};
+
+FileBytes MakeHeader(std::uint64_t first_time, std::uint32_t pictures, std::uint32_t subfolders)
+{
+    FileBytes header = {'T', 'F', '0', '1'};
+    Poke(header, 4, 52);
+    Poke(header, 12, first_time, 8);
+    Poke(header, 44, pictures);
+    Poke(header, 48, subfolders);
+    return header;
+}
+
+class FolderThumbnails : public CatalogTest {
+protected:
+    FolderThumbnails()
+    {
+        AddPicture(u"\\P\\Q\\newest.jpg", kRed, 1);
+        AddPicture(u"\\P\\Q\\older.jpg", kGreen, 2);
+        AddPicture(u"\\P\\Q\\oldest.jpg", kBlue, 3);
+    }
+
+    imaging::CImageBuffer& Visit()
+    {
+        Browse(u"\\P");
+        return LoadThumbnail(u"Q");
+    }
+};
+
+TEST_F(FolderThumbnails, StackTheThreeNewestPicturesAndAreKeptInAFile)
+{
+    AddPicture(u"\\P\\Q\\ancient.jpg", Rgb(0, 0, 0), 4);
+    AddPicture(u"\\P\\Q\\sub\\not counted.jpg");
+    for (const char* source : {"composed", "from the file"}) {
+        SCOPED_TRACE(source);
+        const imaging::CImageBuffer& stack = Visit();
+        ASSERT_EQ(stack.GetSize(), (Size{80, 50}));
+        EXPECT_TRUE(stack.GetState().Has(kStackedThumbnailState));
+        EXPECT_THAT(GetColorAt(stack, kFront), IsAbout(kRed));
+        EXPECT_THAT(GetColorAt(stack, kMiddle), IsAbout(kGreen));
+        EXPECT_THAT(GetColorAt(stack, kBack), IsAbout(kBlue));
+        EXPECT_THAT(GetColorAt(stack, {77, 30}), IsAbout(Rgb(255, 255, 255)));
+        EXPECT_EQ(GetColorAt(stack, {79, 30}), Rgb(0, 0, 0));
+        EXPECT_EQ(To565(GetColorAt(stack, {79, 0})), To565(kThumbnailKeyColor));
+        EXPECT_EQ(Item(u"Q").GetInfoLine(), u"4 Images | 1 Folders");
+        platform::DeleteFile(u"\\P\\Q\\newest.jpg");
+    }
+
+    const FileBytes file = device.ReadBytes(kThumbnailFile);
+    EXPECT_EQ(Peek32(file, 20), foundation::HashStringW(u"OLDER.JPG"));
+    EXPECT_EQ(Peek32(file, 44), 4U);
+    const ProcessOptions png{std::string(file.begin() + 52, file.end()), {}, true};
+    EXPECT_EQ(RunProcess({"identify", "-format", "%m %wx%h", "-"}, png).out, "PNG 80x50");
+}
+
+TEST_F(FolderThumbnails, FewerOrBrokenPicturesGiveASmallerStack)
+{
+    platform::DeleteFile(u"\\P\\Q\\oldest.jpg");
+    EXPECT_THAT(GetColorAt(Visit(), {70, 20}), IsAbout(kGreen));
+
+    platform::DeleteFile(u"\\P\\Q\\older.jpg");
+    Item(u"Q").ClearCache(ForgetCache::Yes);
+    EXPECT_EQ(Visit().GetSize(), (Size{40, 40}));
+
+    device.WriteFile(u"\\P\\Q\\newest.jpg", "broken");
+    Item(u"Q").ClearCache(ForgetCache::Yes);
+    EXPECT_EQ(To565(MiddleOf(Visit())), To565(kThumbnailKeyColor));
+    EXPECT_EQ(Item(u"Q").GetInfoLine(), u"1 Images");
+}
+
+TEST_F(FolderThumbnails, AFileIsTrustedUnlessItIsDamaged)
+{
+    const FileBytes png = MakeImageFile({80, 50}, kGreen, "png");
+    FileBytes wrong_size = MakeHeader(1, 7, 0) + png;
+    Poke(wrong_size, 4, 53);
+    const struct {
+        FileBytes file;
+        ColorRef front;
+        std::u16string info;
+    } cases[] = {
+        {MakeHeader(1, 7, 0) + png, kGreen, u"7 Images"},
+        {wrong_size, kRed, u"3 Images"},
+        {MakeHeader(1, 7, 0) + FileBytes(40, 1), kRed, u"3 Images"},
+        {FileBytes(10), kRed, u"3 Images"},
+    };
+    for (const auto& c : cases) {
+        device.WriteFile(kThumbnailFile, c.file);
+        EXPECT_THAT(GetColorAt(Visit(), kFront), IsAbout(c.front));
+        EXPECT_EQ(Item(u"Q").GetInfoLine(), c.info);
+    }
+
+    device.WriteFile(kThumbnailFile, MakeHeader(0, 0, 2));
+    EXPECT_FALSE(Visit().HasBitmap());
+    EXPECT_EQ(Item(u"Q").GetInfoLine(), u"2 Folders");
+}
+
+TEST_F(FolderThumbnails, AreCheckedAgainAfterAnHourOrAChange)
+{
+    Visit();
+    SetAge(kThumbnailFile, 59);
+    Visit();
+    EXPECT_FALSE(list.NeedsFolderThumbnail(0));
+
+    AddPicture(u"\\P\\Q\\ancient.jpg", kRed, 9);
+    SetAge(kThumbnailFile, 61);
+    Visit();
+    EXPECT_TRUE(list.NeedsFolderThumbnail(0));
+    EXPECT_THAT(GetColorAt(LoadThumbnail(u"Q"), kFront), IsAbout(kRed));
+    EXPECT_EQ(Item(u"Q").GetInfoLine(), u"4 Images");
+    Visit();
+    EXPECT_FALSE(list.NeedsFolderThumbnail(0));
+
+    // The mark has to outlast going up from the folder to its parent.
+    Browse(u"\\P\\Q");
+    platform::DeleteFile(u"\\P\\Q\\newest.jpg");
+    Item(u"newest.jpg").GetOwner()->GetFolderInfo()->MarkChanged();
+    EXPECT_THAT(GetColorAt(Visit(), kFront), IsAbout(kGreen));
+
+    for (const char16_t* name : {u"older.jpg", u"oldest.jpg", u"ancient.jpg"})
+        platform::DeleteFile(u"\\P\\Q\\" + std::u16string(name));
+    Item(u"Q").GetFolderInfo()->MarkChanged();
+    EXPECT_FALSE(LoadThumbnail(u"Q").HasBitmap());
+    EXPECT_THAT(device.List(u"\\P\\Q"), IsEmpty());
+}
+
+TEST_F(FolderThumbnails, AFolderThatCannotBeWrittenShowsItsStackEveryTime)
+{
+    const FileFaults full(1, ErrorCode::DiskFull, FileFaults::Lasting::FromThenOn);
+    for (int visit = 0; visit < 2; ++visit)
+        EXPECT_THAT(GetColorAt(Visit(), kFront), IsAbout(kRed));
+    EXPECT_FALSE(device.Exists(kThumbnailFile));
+}
+
+TEST_F(FolderThumbnails, AnAbortLeavesNoHalfStackBehind)
+{
+    Browse(u"\\P");
+    imaging::ImageLoadOptions stopped_in_a_decode = ThumbnailOptions();
+    stopped_in_a_decode.progress = [](int, int) { return false; };
+    EXPECT_EQ(list.LoadThumbnail(0, stopped_in_a_decode), IMGERR_ABORTED);
+
+    imaging::SetImageAbort(true);
+    EXPECT_EQ(list.LoadThumbnail(0, ThumbnailOptions()), IMGERR_ABORTED);
+    imaging::SetImageAbort(false);
+
+    EXPECT_FALSE(device.Exists(kThumbnailFile));
+    EXPECT_THAT(GetColorAt(LoadThumbnail(u"Q"), kBack), IsAbout(kBlue));
+}
+
+TEST_F(FolderThumbnails, HomeTilesStandForTheirSources)
+{
+    AddPicture(u"\\My Documents\\2009\\a.jpg", kBlue, 5);
+    device.WriteFile(u"\\My Documents\\trip.tab",
+                     MakeAlbumFile(101, {{.name = u"a.jpg", .embedded = MakeImageFile({64, 48}, kGreen)}}));
+    AddHomeTiles(list);
+    list.Sort();
+
+    std::vector<std::u16string> rows;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (list.NeedsThumbnail(i))
+            list.LoadThumbnail(i, ThumbnailOptions());
+        rows.push_back(list.GetItem(i)->GetDisplayName() + u": " + list.GetItem(i)->GetInfoLine());
+    }
+    EXPECT_THAT(rows, ElementsAre(u"My Documents: 2 Images | 1 Folders", u"Camera Roll: ", u"Favorites: ",
+                                  u"My Albums: 1 Albums", u"Browse Device: Tap to browse folders"));
+    EXPECT_THAT(MiddleOf(*Item(u"*D").GetImage(LockSlot::Thumbnail)), IsAbout(kGreen));
+    EXPECT_THAT(device.List(u"\\Program Files\\Orvane\\ImgCache"),
+                ElementsAre("Albums.pn_", "CameraRoll.pn_", "Favoriites.pn_", "MyDocuments.pn_"));
+}
+
+} // namespace
+} // namespace orvane::test
