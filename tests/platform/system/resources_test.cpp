@@ -1,0 +1,78 @@
+#include "platform/system/resources.h"
+#include "platform/system/string_file.h"
+#include "platform/text/convert.h"
+#include "platform/text/numbers.h"
+#include "platform/text/split.h"
+#include "tests/support/paths.h"
+#include "tests/support/platform/test_device.h"
+
+#include <gmock/gmock.h>
+#include <map>
+#include <regex>
+
+namespace orvane::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Resources, ALanguageModuleIsAFolderOrOneFileOfStrings)
+{
+    test::TestDevice device;
+    device.WriteFile(u"\\Temp\\folder.mui\\strings\\a.txt",
+                     "\xEF\xBB\xBF# Deutsch\r\n7=Größe = %d\\n\\\\n \r\n");
+    device.WriteFile(u"\\Temp\\folder.mui\\png\\13-other.png", "no");
+    device.WriteFile(u"\\Temp\\folder.mui\\png\\130-icons.png", "yes");
+    device.WriteFile(u"\\Temp\\file.mui", "7=Taille");
+    device.WriteFile(u"\\Temp\\junk.mui", "\x01\x02");
+
+    const auto folder = ResourceModule::Load(u"\\Temp\\folder.mui");
+    EXPECT_EQ(folder->LoadString(7), u"Größe = %d\n\\n ");
+    EXPECT_EQ(folder->LoadString(8), u"");
+    EXPECT_EQ(AsText(folder->LoadResource("PNG", 130).value()), "yes");
+    EXPECT_EQ(folder->LoadResource("PNG", 1), std::nullopt);
+    EXPECT_EQ(ResourceModule::Load(u"\\Temp\\file.mui")->LoadString(7), u"Taille");
+    EXPECT_FALSE(ResourceModule::Load(u"\\Temp\\junk.mui"));
+    EXPECT_FALSE(ResourceModule::Load(u"\\Temp\\none.mui"));
+}
+
+TEST(StringTable, HasOneTextForEachIdAndReachesTheProgram)
+{
+    std::map<ResourceId, std::string> defined_in;
+    for (const auto& entry : fs::directory_iterator(test::SourceDir() / "resources/strings")) {
+        const std::string name = entry.path().filename();
+        const StringFile file = ParseStringFile(test::ReadDesktopFile(entry.path()));
+        EXPECT_THAT(file.bad_lines, testing::IsEmpty()) << name;
+        for (const StringEntry& string : file.entries) {
+            EXPECT_TRUE(defined_in.emplace(string.id, name).second)
+                << string.id << " is in " << defined_in[string.id] << " and in " << name;
+            EXPECT_EQ(ResourceModule().LoadString(string.id), string.text) << string.id;
+        }
+    }
+    EXPECT_FALSE(defined_in.empty());
+}
+
+TEST(StringTable, HasATextForEveryConstant)
+{
+    const std::regex constant(R"(\b(IDS_\w+)\s*(?:=|\{)\s*(\d\w*))");
+    int count = 0;
+    for (const char* layer :
+         {"platform", "foundation", "imaging", "skin", "shell", "catalog", "viewer", "sharing", "browser"}) {
+        std::error_code no_folder;
+        for (const auto& entry : fs::recursive_directory_iterator(test::SourceDir() / layer, no_folder)) {
+            const std::string source = entry.is_regular_file() ? test::ReadDesktopFile(entry.path()) : "";
+            for (const std::string_view line : Split(source, '\n')) {
+                std::cmatch match;
+                if (line.find("IDS_") == line.npos ||
+                    !std::regex_search(line.begin(), line.end(), match, constant))
+                    continue;
+                ++count;
+                const auto id = static_cast<ResourceId>(ScanInteger(match.str(2), 0).value);
+                EXPECT_FALSE(ResourceModule().LoadString(id).empty()) << match[1] << " in " << entry.path();
+            }
+        }
+    }
+    EXPECT_GT(count, 0);
+}
+
+} // namespace
+} // namespace orvane::platform
