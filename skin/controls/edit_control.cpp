@@ -213,33 +213,18 @@ LResult CEditCtrl::NativeProc(WindowHandle window, MessageId message, WParam wpa
     if (!self)
         return DefWindowProc(window, message, wparam, lparam);
 
+    const WindowProcedure procedure = self->native_procedure_;
     if (message == WM_SETFOCUS) {
         SetCapture(window);
     } else if (message == WM_KILLFOCUS) {
         ReleaseCapture();
         if (self->HasFlag(CTRLF_OVERLAY))
             SetCapture(platform::GetParent(window));
-    } else if (message == WM_LBUTTONDOWN && self->OnNativePress(PointFrom(lparam))) {
+    } else if (message == WM_LBUTTONDOWN && SHRecognizeGesture(window, PointFrom(lparam)) == GN_CONTEXTMENU) {
+        RunEditMenu(window, PointFrom(lparam));
         return 0;
     }
-    return CallWindowProc(self->native_procedure_, window, message, wparam, lparam);
-}
-
-bool CEditCtrl::OnNativePress(Point point)
-{
-    const WindowHandle native = native_.get();
-    if (!GetClientRect(native).Contains(point)) {
-        // Only the capture has brought it here: it was meant for whatever lies under the stylus.
-        const WindowHandle parent = platform::GetParent(native);
-        ReleaseCapture();
-        SendMessage(parent, WM_LBUTTONDOWN, MK_LBUTTON,
-                    ToLParam(ScreenToClient(parent, ClientToScreen(native, point))));
-        return true;
-    }
-    if (SHRecognizeGesture(native, point) != GN_CONTEXTMENU)
-        return false;
-    RunEditMenu(native, point);
-    return true;
+    return CallWindowProc(procedure, window, message, wparam, lparam);
 }
 
 LResult CEditCtrl::AnswerColorRequest(WParam wparam, LParam lparam)

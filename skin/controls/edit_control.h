@@ -53,8 +53,6 @@ public:
 private:
     static platform::LResult NativeProc(platform::WindowHandle window, platform::MessageId message,
                                         platform::WParam wparam, platform::LParam lparam);
-    /// True when the press is used up.
-    bool OnNativePress(Point point);
 
     bool IsOpen() const;
     bool CreateNativeWindow();

@@ -74,7 +74,6 @@ CControl* CSkinWindow::SwitchRoot(CControl* control, Visible visible, UpdateNow 
 
 void CSkinWindow::ShowRoot(UpdateNow update)
 {
-    // Before the root is shown: an edit control that opens then takes the capture for itself.
     if (root_->HasFlag(CTRLF_OVERLAY))
         SetCapture(handle_);
     else if (GetCapture() == handle_)
@@ -199,6 +198,7 @@ void CSkinWindow::ForgetControl(const CControl& control)
         if (popup.control->parent_ == &control) {
             popup.control->parent_ = control.parent_;
             popup.background.Reset();
+            Invalidate();
         }
     }
 }
@@ -211,8 +211,7 @@ CSkinWindow::Popup* CSkinWindow::FindPopup(const CControl& control)
 
 void CSkinWindow::ReleaseBackground(const CControl& control)
 {
-    if (std::erase_if(popups_, [&](const Popup& popup) { return popup.control == &control; }))
-        Invalidate();
+    std::erase_if(popups_, [&](const Popup& popup) { return popup.control == &control; });
 }
 
 } // namespace orvane::skin
