@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kSystemFontUnits = 12;
 constexpr int kLargestHeight = 4096;
+/// An empty square, which is calmer than the face's own mark for a character that no font has.
+constexpr char32_t kMissingCharacter = 0x25A1;
 /// Zooming over a text note asks for size after size.
 constexpr std::size_t kImageCacheBytes = std::size_t{8} << 20;
 
@@ -104,6 +106,8 @@ ScaledFont::Glyph ScaledFont::LoadGlyph(char32_t character)
     if (glyph.index == 0) {
         if (FT_Face fallback = GetLibrary().FindFace(log_font_, character))
             glyph = {fallback, FT_Get_Char_Index(fallback, character)};
+        else
+            glyph.index = FT_Get_Char_Index(face_, kMissingCharacter);
     }
     FT_Fixed advance = 0;
     FT_Get_Advance(glyph.face, glyph.index, FT_LOAD_NO_SCALE, &advance);

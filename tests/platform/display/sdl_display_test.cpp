@@ -1,0 +1,185 @@
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/drawing.h"
+#include "platform/graphics/text.h"
+#include "tests/support/paths.h"
+#include "tests/support/platform/process.h"
+#include "tests/support/platform/test_device.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace orvane::test {
+namespace {
+
+using namespace platform;
+using testing::HasSubstr;
+
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+/// Nothing but what a bare login has. The desktop's libraries keep memory to the end, which is not our leak.
+ProcessOptions BareEnvironment(const TempFolder& home, std::vector<std::string> more)
+{
+    more.insert(more.end(),
+                {"HOME=" + home.Path().string(), "PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0"});
+    return {.environment = more, .inherit_environment = false};
+}
+
+struct RealDisplay : testing::Test {
+    void SetUp() override
+    {
+        options = BareEnvironment(home, {"DISPLAY=:" + server.ReadLine()});
+        probe.emplace(std::vector<std::string>{BinDir() / "screen_probe"}, options);
+        ASSERT_EQ(probe->ReadLine(), "ready");
+        window = FirstLine(Run({"xdotool", "search", "--sync", "--name", "Probe"}));
+        Run({"xdotool", "windowmove", window, "0", "0", "windowfocus", "--sync", window});
+    }
+
+    void TearDown() override
+    {
+        probe.reset();
+        server.Signal(SIGTERM);
+        server.Wait();
+    }
+
+    std::string Run(const std::vector<std::string>& command) const
+    {
+        const ProcessResult result = RunProcess(command, options);
+        EXPECT_EQ(result.status, 0) << command[0] << ": " << result.err;
+        return result.out;
+    }
+
+    /// Whether the window comes to show the picture there, give or take how 16 bits are widened.
+    bool Shows(const Bitmap& expected, Point at) const
+    {
+        const Size size = expected.GetSize();
+        const std::string crop = std::to_string(size.width) + "x" + std::to_string(size.height) + "+" +
+                                 std::to_string(at.x) + "+" + std::to_string(at.y);
+        return Eventually([&] {
+            const std::string rgb =
+                Run({"import", "-silent", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"});
+            bool is_same = std::ssize(rgb) == 3 * size.width * size.height;
+            for (int i = 0; is_same && i < size.width * size.height; ++i)
+                is_same = Pack565(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]) ==
+                          expected.Row565(i / size.width)[i % size.width];
+            return is_same;
+        });
+    }
+
+    static bool Eventually(const std::function<bool()>& condition)
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    void ExpectOrderlyEnd(const std::vector<std::string>& last_lines)
+    {
+        for (const std::string& line : last_lines)
+            EXPECT_EQ(probe->ReadLine(), line);
+        const ProcessResult result = probe->Wait();
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+    }
+
+    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24"}};
+    TempFolder home;
+    ProcessOptions options;
+    std::optional<Process> probe;
+    std::string window;
+};
+
+TEST_F(RealDisplay, ShowsTextTakesClicksAndKeysResizesAndCloses)
+{
+    const auto expected = CreateCompatibleBitmap({200, 40});
+    DeviceContext dc(*expected);
+    FillRect(dc, expected->GetBounds(), CreateSolidBrush(Rgb(0, 0, 255)));
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(Rgb(255, 255, 0));
+    DrawText(dc, u"Orvane", expected->GetBounds(), DT_SINGLELINE);
+    EXPECT_TRUE(Shows(*expected, {0, 0}));
+
+    Run({"xdotool", "mousemove", "120", "300", "click", "1"});
+    EXPECT_EQ(probe->ReadLine(), "tap 120 300");
+    Run({"xdotool", "type", "Hi theree"});
+    Run({"xdotool", "key", "BackSpace", "ctrl+a", "ctrl+c", "End", "ctrl+v", "Return"});
+    EXPECT_EQ(probe->ReadLine(), "key 13 after Hi thereHi there");
+    Run({"xdotool", "click", "5"});
+    EXPECT_THAT(probe->ReadLine(), HasSubstr("key 40"));
+
+    Run({"xdotool", "windowsize", window, "800", "480"});
+    EXPECT_EQ(probe->ReadLine(), "size 800 480");
+    FillRect(dc, expected->GetBounds(), CreateSolidBrush(Rgb(0, 0, 255)));
+    EXPECT_TRUE(Shows(*expected, {600, 440}));
+
+    Run({BinDir() / "close_window", window});
+    ExpectOrderlyEnd({"destroyed"});
+}
+
+TEST_F(RealDisplay, ASignalEndsAnOpenMenuAndThenTheProgram)
+{
+    Run({"xdotool", "mousemove", "120", "300", "click", "3"});
+    EXPECT_EQ(probe->ReadLine(), "menu");
+    probe->Signal(SIGTERM);
+    ExpectOrderlyEnd({"chose 0", "destroyed"});
+}
+
+TEST_F(RealDisplay, AnIdleProgramSleeps)
+{
+    const auto count_wake_ups = [&] {
+        const std::string status =
+            Run({"grep", "^voluntary_ctxt", "/proc/" + std::to_string(probe->GetId()) + "/status"});
+        return std::stoi(status.substr(status.find(':') + 1));
+    };
+    EXPECT_TRUE(Eventually([&] {
+        const int before = count_wake_ups();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return count_wake_ups() == before;
+    }));
+    probe->Signal(SIGINT);
+    ExpectOrderlyEnd({"destroyed"});
+}
+
+TEST_F(RealDisplay, ASecondProgramOnTheDeviceRaisesTheFirstAndOneOnAnotherDeviceDoesNot)
+{
+    const TempFolder other_home;
+    Process other({BinDir() / "screen_probe"}, BareEnvironment(other_home, {options.environment[0]}));
+    ASSERT_EQ(other.ReadLine(), "ready");
+
+    // The other window opens over this one, if it is moved back to the middle.
+    Run({"xdotool", "windowmove", window, "272", "64", "mousemove", "512", "400"});
+    const auto is_on_top = [&] {
+        return Run({"xdotool", "getmouselocation"}).ends_with("window:" + window + "\n");
+    };
+    ASSERT_FALSE(is_on_top());
+    EXPECT_EQ(Run({BinDir() / "screen_probe"}), "raised the other\n");
+    EXPECT_TRUE(Eventually(is_on_top));
+}
+
+TEST(OpenScreen, SaysInOneLineWhyItCannot)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"ORVANE_SCREEN=480", "ORVANE_SCREEN"},       {"ORVANE_SCREEN=480x", "ORVANE_SCREEN"},
+        {"ORVANE_SCREEN=0x640", "ORVANE_SCREEN"},     {"ORVANE_SCREEN=480x640x2", "ORVANE_SCREEN"},
+        {"ORVANE_SCREEN=480x640", "no display"},      {"ORVANE_SCREEN=99999999999x1", "ORVANE_SCREEN"},
+        {"DISPLAY=:9999", "cannot open the display"},
+    };
+    for (const auto& [setting, reason] : cases) {
+        const TempFolder home;
+        const ProcessResult result =
+            RunProcess({BinDir() / "screen_probe"}, BareEnvironment(home, {setting}));
+        EXPECT_EQ(result.status, 1) << setting;
+        EXPECT_THAT(result.err, HasSubstr(reason));
+        EXPECT_EQ(result.err, FirstLine(result.err) + "\n");
+    }
+}
+
+} // namespace
+} // namespace orvane::test

@@ -1,0 +1,21 @@
+// Asks the X window with the given id to close, as a window manager does when its close button is clicked.
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    Display* display = argc == 2 ? XOpenDisplay(nullptr) : nullptr;
+    if (!display)
+        return EXIT_FAILURE;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::strtoul(argv[1], nullptr, 0);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+    return EXIT_SUCCESS;
+}

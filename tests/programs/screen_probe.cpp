@@ -1,0 +1,101 @@
+// A small program on the real display, which says on its standard output what happens to it.
+
+#include "platform/base/scope_guard.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/graphics/drawing.h"
+#include "platform/graphics/icon.h"
+#include "platform/graphics/text.h"
+#include "platform/system/device.h"
+#include "platform/text/convert.h"
+#include "platform/window/gesture.h"
+#include "platform/window/messages.h"
+#include "platform/window/paint.h"
+#include "platform/window/queue.h"
+#include "platform/window/screen.h"
+
+#include <iostream>
+
+namespace {
+
+using namespace orvane::platform;
+
+constexpr char16_t kWindowClass[] = u"ScreenProbe";
+
+void Say(const std::string& line)
+{
+    std::cout << line << std::endl;
+}
+
+std::string Describe(Point point)
+{
+    return std::to_string(point.x) + " " + std::to_string(point.y);
+}
+
+void Paint(WindowHandle window)
+{
+    PaintDC dc = BeginPaint(window);
+    FillRect(dc, GetClientRect(window), CreateSolidBrush(Rgb(0, 0, 255)));
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(Rgb(255, 255, 0));
+    DrawText(dc, u"Orvane", Rect{0, 0, 200, 40}, DT_SINGLELINE);
+}
+
+void OnPress(WindowHandle window, Point point)
+{
+    if (SHRecognizeGesture(window, point) != GN_CONTEXTMENU)
+        return Say("tap " + Describe(point));
+    Say("menu");
+    Say("chose " + std::to_string(TrackPopupMenu({{1, u"One"}}, point, window)));
+}
+
+LResult ProbeProc(WindowHandle window, MessageId message, WParam wparam, LParam lparam)
+{
+    if (message == WM_PAINT)
+        Paint(window);
+    else if (message == WM_SIZE && GetFocus())
+        Say("size " + Describe(PointFrom(lparam)));
+    else if (message == WM_LBUTTONDOWN)
+        OnPress(window, PointFrom(lparam));
+    else if (message == WM_KEYDOWN)
+        Say("key " + std::to_string(wparam) + " after " + ToUtf8(GetWindowText(GetFocus())));
+    else if (message == WM_DESTROY)
+        Say("destroyed");
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+void Run()
+{
+    RegisterClass({kWindowClass, ProbeProc});
+    const WindowHandle window =
+        CreateWindowEx({.class_name = kWindowClass, .text = u"Probe", .style = WS_VISIBLE});
+    const Icon icon = LoadIcon(101).value();
+    SendMessage(window, WM_SETICON, ICON_BIG, ToLParam(&icon));
+    SetFocus(CreateWindowEx({.class_name = kEditClass,
+                             .style = WS_CHILD | WS_VISIBLE | WS_BORDER,
+                             .rect = Rect{10, 50, 230, 100},
+                             .parent = window}));
+    UpdateWindow(window);
+    Say("ready");
+    for (Message message; GetMessage(message);) {
+        TranslateMessage(message);
+        DispatchMessage(message);
+    }
+}
+
+} // namespace
+
+int main()
+{
+    if (const auto failure = StartDevice(DeviceConfig::FromEnvironment()))
+        return ReportStartFailure(*failure);
+    const ScopeGuard stop_device(StopDevice);
+    if (const WindowHandle running = FindWindow(kWindowClass)) {
+        Say(SetForegroundWindow(running) ? "raised the other" : "could not raise the other");
+        return 0;
+    }
+    if (const auto failure = OpenScreen())
+        return ReportStartFailure(*failure);
+    const ScopeGuard close_screen(CloseScreen);
+    Run();
+}
