@@ -24,7 +24,8 @@ public:
     /// Open for reading and writing. It stays with this object, which closes it.
     File& GetFile() { return file_; }
 
-    /// Closes the file and gives it the target's name in one step. After a failure the target is as it was.
+    /// Closes the file and gives it the target's name in one step. After a failure the target is as it was,
+    /// unless all that failed was flushing the folder after a replacement: then it is the new file, whole.
     ErrorCode Commit(IfExists if_exists = IfExists::Replace, Durability durability = Durability::Flushed);
 
 private:
