@@ -4,6 +4,7 @@
 
 namespace orvane::skin {
 
+inline constexpr int IDS_BACK = 1126;
 inline constexpr int IDS_OK = 15000;
 inline constexpr int IDS_YES = 15001;
 inline constexpr int IDS_NO = 15002;
