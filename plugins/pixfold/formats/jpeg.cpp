@@ -310,8 +310,8 @@ ImageResult SaveJpeg(const SaveJob& job)
     Output output(job);
     jpeg_compress_struct info{.err = &errors};
     const ScopeGuard destroy([&] { jpeg_destroy_compress(&info); });
-    Bytes exif_segment(kExifPrefix.begin(), kExifPrefix.end());
-    exif_segment.insert(exif_segment.end(), job.exif.begin(), job.exif.end());
+    Bytes exif_segment(kExifPrefix.size() + job.exif.size());
+    std::ranges::copy(job.exif, std::ranges::copy(kExifPrefix, exif_segment.begin()).out);
     Bytes row(job.picture.Width() * 3);
 
     int y = 0;
