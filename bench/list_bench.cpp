@@ -41,6 +41,8 @@ public:
         screen_.List().ScrollTo(screen_.List().GetScrollPosition() + Point{0, step_});
     }
 
+    int TakeCellsPainted() { return std::exchange(screen_.cells_asked, 0); }
+
 private:
     test::SkinnedDevice device_{{480, 800}};
     imaging::CImageBuffer thumbnail_;
@@ -57,6 +59,7 @@ void ListShareOfAFrame(benchmark::State& state, Work work)
     for ([[maybe_unused]] auto _ : state)
         best_ms = std::min(best_ms, TimeMs([&] { (grid.*work)(); }));
     ReportRatio(state, 0.25, best_ms, kFrameMs);
+    state.counters["cells"] = benchmark::Counter(grid.TakeCellsPainted(), benchmark::Counter::kAvgIterations);
 }
 
 void ListOfAMillionAgainstAHundred(benchmark::State& state, Work work)

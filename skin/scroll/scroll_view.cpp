@@ -133,11 +133,11 @@ bool CScrollView::CanDrawNow() const
 
 bool CScrollView::MoveContent(Point position, Redraw redraw)
 {
-    const Point delta = GetScrollPosition() - position;
     const bool draw = redraw == Redraw::Yes && CanDrawNow();
     // What waits to be repainted would be scrolled away from under its invalid rect.
-    if (draw && delta != Point{} && !IsAnimationRunning())
+    if (draw && position != GetScrollPosition() && !IsAnimationRunning())
         Update();
+    const Point delta = GetScrollPosition() - position;
     if (!kinetic_.CKineticScroller::SetPosition(position, redraw))
         return false;
     if (draw)
