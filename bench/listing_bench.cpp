@@ -79,7 +79,7 @@ private:
 void ListingAgainstReaddir(benchmark::State& state, SortKey key)
 {
     Folders& folders = Folders::Get();
-    MeasureRatio(
+    bench::MeasureRatio(
         state, 4, [&] { folders.ListAndSort(kSmallFolder, key, kSmallCount); },
         [&] { folders.ReadAndStat(kSmallFolder); });
 }
@@ -89,7 +89,7 @@ BENCHMARK_CAPTURE(ListingAgainstReaddir, by_name, SortKey::Name)->Iterations(30)
 void ListingTenTimesAsMany(benchmark::State& state, SortKey key)
 {
     Folders& folders = Folders::Get();
-    MeasureRatio(
+    bench::MeasureRatio(
         state, 13, [&] { folders.ListAndSort(kLargeFolder, key, kLargeCount); },
         [&] { folders.ListAndSort(kSmallFolder, key, kSmallCount); });
 }

@@ -11,11 +11,20 @@ namespace {
 
 constexpr int kAlphaShift = 24;
 constexpr std::uint8_t kOpaque = 255;
-constexpr Pixel565 kWhite = 0xFFFF;
+constexpr std::uint8_t kHalfOpaque = 128;
 
 Pixel565* GetRow(const CImageBuffer& picture, int y)
 {
     return reinterpret_cast<Pixel565*>(picture.GetDesc().Row(y));
+}
+
+/// The rotation mixes the edge with the white around the picture; this takes that white out again.
+Pixel565 WithoutWhite(ColorRef color, int alpha)
+{
+    const auto unmix = [alpha](int level) {
+        return std::max(kOpaque - (kOpaque - level) * kOpaque / alpha, 0);
+    };
+    return Pack565(unmix(RedOf(color)), unmix(GreenOf(color)), unmix(BlueOf(color)));
 }
 
 Pixel565 Blend(Pixel565 under, ColorRef over)
@@ -25,7 +34,9 @@ Pixel565 Blend(Pixel565 under, ColorRef over)
         return under;
     if (alpha == kOpaque)
         return To565(over);
-    return imaging::BlendPixel565(under == To565(kThumbnailKeyColor) ? kWhite : under, To565(over), alpha);
+    if (under == To565(kThumbnailKeyColor))
+        return alpha < kHalfOpaque ? under : WithoutWhite(over, alpha);
+    return imaging::BlendPixel565(under, WithoutWhite(over, alpha), alpha);
 }
 
 } // namespace

@@ -18,9 +18,10 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
     return "leak:libfontconfig";
 }
 
+/// The checker misjudges the thread-local storage of modules that have been unloaded, and crashes on it.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 namespace orvane::platform::detail {
