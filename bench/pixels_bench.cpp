@@ -36,15 +36,16 @@ void MeasureBesideCopy(benchmark::State& state, double limit, const CImageBuffer
 }
 
 /// Fills the screen, as the image view does for each frame.
-void DrawPicture(benchmark::State& state, decltype(CreateAreaResampler)* create, Size size, int bits_per_pixel,
-                 int rotation, double limit)
+void DrawPicture(benchmark::State& state, decltype(CreateAreaResampler)* create, Size size,
+                 int bits_per_pixel, int rotation, double limit)
 {
     const Noise source(rotation % 180 ? size.Transposed() : size, bits_per_pixel);
     const Noise screen(kScreen, 16);
     const CColorTable neutral;
     const auto resampler = create(neutral);
     MeasureBesideCopy(state, limit, source, [&] {
-        resampler->Init(PixelWalker::Over(source.GetDesc()), PixelWalker::Over(screen.GetDesc()).Turned(rotation),
+        resampler->Init(PixelWalker::Over(source.GetDesc()),
+                        PixelWalker::Over(screen.GetDesc()).Turned(rotation),
                         static_cast<double>(kScreen.width) / size.width, {});
         resampler->Run(screen.GetDesc().pixels, source.GetDesc().pixels, [](int, int) { return false; });
     });
@@ -58,14 +59,18 @@ BENCHMARK_CAPTURE(DrawPicture, PointTurned, CreatePointResampler, Size{600, 800}
 void CrossFade(benchmark::State& state)
 {
     const Noise from(kScreen, 16), to(kScreen, 16), screen(kScreen, 16);
-    MeasureBesideCopy(state, 20, from, [&] { Blend565(screen.Get565(), from.Get565(), to.Get565(), MakeAlphaTables(40), kScreen); });
+    MeasureBesideCopy(state, 20, from, [&] {
+        Blend565(screen.Get565(), from.Get565(), to.Get565(), MakeAlphaTables(40), kScreen);
+    });
 }
 BENCHMARK(CrossFade);
 
 void MaskedBlend(benchmark::State& state)
 {
     const Noise picture(kScreen, 16), mask(kScreen, 8), screen(kScreen, 16);
-    MeasureBesideCopy(state, 20, picture, [&] { BlendMask565(screen.Get565(), picture.Get565(), GetRows(mask.GetDesc()), kScreen); });
+    MeasureBesideCopy(state, 20, picture, [&] {
+        BlendMask565(screen.Get565(), picture.Get565(), GetRows(mask.GetDesc()), kScreen);
+    });
 }
 BENCHMARK(MaskedBlend);
 

@@ -32,7 +32,8 @@ void CImageBuffer::Free(ReleasePicture release)
 bool CImageBuffer::Create(Size size, int bits_per_pixel, const foundation::DibColors& colors)
 {
     Free();
-    owns_picture_ = foundation::GetAllocator().CreateDibBitmap(picture_, size.width, size.height, bits_per_pixel, colors);
+    owns_picture_ =
+        foundation::GetAllocator().CreateDibBitmap(picture_, size.width, size.height, bits_per_pixel, colors);
     return owns_picture_;
 }
 
@@ -77,7 +78,8 @@ void CImageBuffer::ReduceColors(int colors)
     SharedTools tools;
     CColorReducer& reducer = tools.GetColorReducer();
     if (reducer.Init(picture_, picture_, colors) && reducer.Run() && !IsImageAbort())
-        picture_.state.Set(colors == kColors4096 ? ImageStateFlag::ReducedTo4096 : ImageStateFlag::ReducedTo65536);
+        picture_.state.Set(colors == kColors4096 ? ImageStateFlag::ReducedTo4096
+                                                 : ImageStateFlag::ReducedTo65536);
 }
 
 } // namespace orvane::imaging

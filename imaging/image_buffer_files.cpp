@@ -63,12 +63,13 @@ ImageResult Encode(const CImageBuffer& picture, IImageLoader& loader, CStream& s
 
 ImageResult CImageBuffer::Decode(CStream& stream, ImageLoadOptions* options, std::optional<int> frame)
 {
-    Keep24BitsFor({ImageLoadFlag::HighQuality, ImageLoadFlag::ReduceTo4096, ImageLoadFlag::ReduceTo65536}, options);
+    Keep24BitsFor({ImageLoadFlag::HighQuality, ImageLoadFlag::ReduceTo4096, ImageLoadFlag::ReduceTo65536},
+                  options);
     const bool was_empty = !HasBitmap();
     UpdateLayout();
 
-    const ImageResult result =
-        frame ? loader_->LoadFrame(stream, picture_, options, *frame) : loader_->Load(stream, picture_, options);
+    const ImageResult result = frame ? loader_->LoadFrame(stream, picture_, options, *frame)
+                                     : loader_->Load(stream, picture_, options);
     if (result != IMG_OK) {
         if (was_empty)
             loader_->Reset();
@@ -104,7 +105,8 @@ ImageResult CImageBuffer::LoadFile(std::u16string_view path, ImageLoadOptions* o
     return stream ? Load(*stream, path, options) : IMGERR_OPEN;
 }
 
-ImageResult CImageBuffer::LoadFrame(CStream& stream, std::u16string_view name, ImageLoadOptions* options, int frame)
+ImageResult CImageBuffer::LoadFrame(CStream& stream, std::u16string_view name, ImageLoadOptions* options,
+                                    int frame)
 {
     if (!stream.IsOpen())
         return IMGERR_NO_IMAGE;
@@ -150,7 +152,8 @@ MetadataPtr CImageBuffer::OpenMetadata(std::u16string_view path, MetadataKind ki
     });
 }
 
-ImageResult CImageBuffer::Save(CStream& stream, std::u16string_view name, ImageLoadOptions* options, int quality) const
+ImageResult CImageBuffer::Save(CStream& stream, std::u16string_view name, ImageLoadOptions* options,
+                               int quality) const
 {
     if (!HasBitmap())
         return IMGERR_NO_IMAGE;

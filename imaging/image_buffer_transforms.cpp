@@ -124,7 +124,8 @@ void CImageBuffer::CropInPlace(const Rect& crop, const ColorAdjust& adjust)
     // From the start of the memory on, every row moves toward that start, over rows that are done with.
     const std::int64_t stride = platform::GetDibStride(crop.Width(), 24);
     for (int row = 0; row < crop.Height(); ++row)
-        table.Map24(picture_.pixels + row * stride, GetPixelPtr(picture_, crop.left, crop.bottom - 1 - row), crop.Width());
+        table.Map24(picture_.pixels + row * stride, GetPixelPtr(picture_, crop.left, crop.bottom - 1 - row),
+                    crop.Width());
 
     picture_.header->width = crop.Width();
     picture_.header->height = crop.Height();
@@ -149,7 +150,8 @@ void CImageBuffer::ApplyColorTable(const ChannelTables& tables)
     } else if (GetBitsPerPixel() == 16) {
         const Rows<Pixel565> rows = GetRows(picture_).As<Pixel565>();
         for (int y = 0; y < GetHeight(); ++y)
-            std::transform(rows[y], rows[y] + width, rows[y], [&](Pixel565 pixel) { return tables.Map565(pixel); });
+            std::transform(rows[y], rows[y] + width, rows[y],
+                           [&](Pixel565 pixel) { return tables.Map565(pixel); });
     } else if (GetBitsPerPixel() == 24) {
         for (int y = 0; y < GetHeight(); ++y)
             tables.Map24(picture_.Row(y), picture_.Row(y), width);

@@ -7,8 +7,8 @@
 
 namespace orvane::imaging {
 
-/// Holds the library's one lock, and gives the tools that all picture buffers share under it. Each tool is made
-/// on first use, keeps its work buffers between pictures, and goes with the last picture buffer.
+/// Holds the library's one lock, and gives the tools that all picture buffers share under it. Each tool is
+/// made on first use, keeps its work buffers between pictures, and goes with the last picture buffer.
 class [[nodiscard]] SharedTools {
 public:
     SharedTools();

@@ -1,7 +1,7 @@
-#include "imaging/work_buffer.h"
 #include "imaging/abort.h"
 #include "imaging/color/color_reducer.h"
 #include "imaging/pixels/pixel_formats.h"
+#include "imaging/work_buffer.h"
 
 namespace orvane::imaging {
 
@@ -91,9 +91,10 @@ private:
             const Bgr color = Format::Read(source + x * Format::kBytes);
             const ErrorCell received = errors[x];
             ErrorCell& behind = errors[x - direction];
-            Format::Write(target + x * Format::kBytes, {blue.Quantize(color.blue, mask, received[0], behind[0]),
-                                                        green.Quantize(color.green, mask, received[1], behind[1]),
-                                                        red.Quantize(color.red, mask, received[2], behind[2])});
+            Format::Write(target + x * Format::kBytes,
+                          {blue.Quantize(color.blue, mask, received[0], behind[0]),
+                           green.Quantize(color.green, mask, received[1], behind[1]),
+                           red.Quantize(color.red, mask, received[2], behind[2])});
         }
         errors[x - direction] = {blue.Finish(), green.Finish(), red.Finish()};
     }

@@ -22,7 +22,10 @@ struct CShearRotator::Shear {
     double first_skew;
     double skew_step;
 
-    Point At(int line, int along) const { return lines == Lines::Rows ? Point{along, line} : Point{line, along}; }
+    Point At(int line, int along) const
+    {
+        return lines == Lines::Rows ? Point{along, line} : Point{line, along};
+    }
     int GetLength(Size of) const { return lines == Lines::Rows ? of.width : of.height; }
     int CountLines() const { return GetLength(size.Transposed()); }
 };
@@ -54,7 +57,9 @@ Color Exchange(Color pixel, Color given, Color received)
 {
     Color result = 0;
     for (const int shift : kByteShifts)
-        result |= static_cast<Color>((ByteOf(pixel, shift) - ByteOf(given, shift) + ByteOf(received, shift)) & 0xFF) << shift;
+        result |=
+            static_cast<Color>((ByteOf(pixel, shift) - ByteOf(given, shift) + ByteOf(received, shift)) & 0xFF)
+            << shift;
     return result;
 }
 
@@ -84,14 +89,16 @@ CShearRotator::BufferPtr CShearRotator::Turn(const Buffer& source, int degrees) 
     BufferPtr turned = Create(degrees == 180 ? source.size : source.size.Transposed());
     for (int y = 0; turned && y < source.size.height; ++y) {
         for (int x = 0; x < source.size.width; ++x)
-            SetPixel(*turned, RotatePoint(Rect::At({x, y}, {1, 1}), source.size, degrees), GetPixel(source, {x, y}));
+            SetPixel(*turned, RotatePoint(Rect::At({x, y}, {1, 1}), source.size, degrees),
+                     GetPixel(source, {x, y}));
         if (!Report({0, kTurnPercent}, y, source.size.height))
             return nullptr;
     }
     return turned;
 }
 
-CShearRotator::BufferPtr CShearRotator::ShearThrice(const Buffer& source, double degrees, int first_percent) const
+CShearRotator::BufferPtr CShearRotator::ShearThrice(const Buffer& source, double degrees,
+                                                    int first_percent) const
 {
     const double angle = degrees * std::numbers::pi / 180;
     const double sine = std::sin(angle);
@@ -106,20 +113,26 @@ CShearRotator::BufferPtr CShearRotator::ShearThrice(const Buffer& source, double
 
     const Shear shears[] = {
         {Shear::Lines::Rows, {sheared_width, height}, (leftward ? 0.5 : 0.5 - height) * tangent, tangent},
-        {Shear::Lines::Columns, {sheared_width, final_size.height}, leftward ? rise : (sheared_width - width) * sine, -sine},
-        {Shear::Lines::Rows, final_size, (leftward ? -rise : 1 - final_size.height - rise) * tangent, tangent},
+        {Shear::Lines::Columns,
+         {sheared_width, final_size.height},
+         leftward ? rise : (sheared_width - width) * sine,
+         -sine},
+        {Shear::Lines::Rows, final_size, (leftward ? -rise : 1 - final_size.height - rise) * tangent,
+         tangent},
     };
     const double share = (100 - first_percent) / 3.0;
     BufferPtr result;
     for (int pass = 0; pass < 3; ++pass) {
-        result = Apply(result ? *result : source, shears[pass], {first_percent + static_cast<int>(pass * share), share});
+        result = Apply(result ? *result : source, shears[pass],
+                       {first_percent + static_cast<int>(pass * share), share});
         if (!result)
             break;
     }
     return result;
 }
 
-CShearRotator::BufferPtr CShearRotator::Apply(const Buffer& source, const Shear& shear, const Stage& stage) const
+CShearRotator::BufferPtr CShearRotator::Apply(const Buffer& source, const Shear& shear,
+                                              const Stage& stage) const
 {
     BufferPtr sheared = Create(shear.size);
     for (int line = 0; sheared && line < shear.CountLines(); ++line) {
@@ -138,7 +151,8 @@ void CShearRotator::SkewLine(const Buffer& source, Buffer& destination, const Sh
 
     // Outside the source lies the background, which spills only itself.
     const auto read = [&](int along) {
-        return along >= 0 && along < shear.GetLength(source.size) ? GetPixel(source, shear.At(line, along)) : kBackground;
+        return along >= 0 && along < shear.GetLength(source.size) ? GetPixel(source, shear.At(line, along))
+                                                                  : kBackground;
     };
     Color left_over = GetSpill(read(-offset - 1), weight);
     for (int along = 0; along < shear.GetLength(shear.size); ++along) {

@@ -27,7 +27,8 @@ void CTransition::Prepare(const ImageDesc& old_picture, const ImageDesc& new_pic
     const bool alike = old_picture.GetSize() == new_picture.GetSize() &&
                        old_picture.BitsPerPixel() == new_picture.BitsPerPixel();
     if (alike && new_picture.HasPixels() && new_picture.BitsPerPixel() >= 8)
-        Prepare(GetRows(old_picture), GetRows(new_picture), new_picture.GetSize(), new_picture.BytesPerPixel());
+        Prepare(GetRows(old_picture), GetRows(new_picture), new_picture.GetSize(),
+                new_picture.BytesPerPixel());
     else
         Prepare({}, {}, {}, 0);
 }
@@ -50,7 +51,8 @@ void CTransition::Copy(Picture picture, const Rect& part, Point to)
     const Rect target = part.Intersection(Rect::OfSize(size_)).Offset(shift).Intersection(GetDrawable());
     const std::ptrdiff_t bytes = bytes_per_pixel_;
     for (int y = target.top; y < target.bottom; ++y)
-        std::memcpy(output_[y] + target.left * bytes, picture[y - shift.y] + (target.left - shift.x) * bytes, target.Width() * bytes);
+        std::memcpy(output_[y] + target.left * bytes, picture[y - shift.y] + (target.left - shift.x) * bytes,
+                    target.Width() * bytes);
 }
 
 } // namespace orvane::imaging

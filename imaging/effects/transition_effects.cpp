@@ -146,7 +146,8 @@ public:
         const int strips = height / (2 * kStripHeight) * 2;
         for (int strip = 0; strip < strips; ++strip) {
             const int top = height - (strip + 1) * kStripHeight;
-            Copy(GetNew(), Rect::At({0, top}, {width, kStripHeight}), {strip % 2 == 0 ? -missing : missing, top});
+            Copy(GetNew(), Rect::At({0, top}, {width, kStripHeight}),
+                 {strip % 2 == 0 ? -missing : missing, top});
         }
         return missing == 0;
     }

@@ -23,12 +23,14 @@ namespace {
 std::u16string ResolveModulePath(std::u16string_view name)
 {
     const bool absolute = name.starts_with(u'\\') || (name.size() > 1 && name[1] == u':');
-    return absolute ? std::u16string(name) : std::u16string(platform::kProgramFolder).append(u"\\").append(name);
+    return absolute ? std::u16string(name)
+                    : std::u16string(platform::kProgramFolder).append(u"\\").append(name);
 }
 
 class CImageFormatRegistry {
 public:
-    bool Register(std::u16string_view module_name, ImageFormatTable formats, foundation::CMemAllocator* allocator)
+    bool Register(std::u16string_view module_name, ImageFormatTable formats,
+                  foundation::CMemAllocator* allocator)
     {
         ImagePluginRecord& record = records_.emplace_back();
         record.desc.formats = formats;

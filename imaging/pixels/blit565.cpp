@@ -24,7 +24,8 @@ void BlitPacked(Rows565 destination, ConstByteRows source, const std::uint32_t* 
 {
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x)
-            destination[y][x] = static_cast<Pixel565>(palette[GetPaletteIndex(source[y], first_column + x, kBits)]);
+            destination[y][x] =
+                static_cast<Pixel565>(palette[GetPaletteIndex(source[y], first_column + x, kBits)]);
     }
 }
 
@@ -60,7 +61,9 @@ void Blit565(Rows565 destination, ConstRows565 source, Size size, std::optional<
         return;
     if (transparent) {
         const Pixel565 key = To565(*transparent);
-        Combine(destination, size, [key](Pixel565 under, Pixel565 over) { return over == key ? under : over; }, source);
+        Combine(
+            destination, size, [key](Pixel565 under, Pixel565 over) { return over == key ? under : over; },
+            source);
         return;
     }
     for (int y = 0; y < size.height; ++y)
@@ -124,12 +127,15 @@ void BlendMaskColor565(Rows565 destination, ConstByteRows mask, ColorRef color, 
 
 void Blend565(Rows565 destination, ConstRows565 a, ConstRows565 b, AlphaTables alpha, Size size)
 {
-    Combine(destination, size, [alpha](Pixel565, Pixel565 from_a, Pixel565 from_b) { return Mix(from_a, from_b, alpha); }, a, b);
+    Combine(
+        destination, size,
+        [alpha](Pixel565, Pixel565 from_a, Pixel565 from_b) { return Mix(from_a, from_b, alpha); }, a, b);
 }
 
 void BlendColor565(Rows565 destination, ConstRows565 a, Pixel565 b, AlphaTables alpha, Size size)
 {
-    Combine(destination, size, [b, alpha](Pixel565, Pixel565 from_a) { return Mix(from_a, b, alpha); }, a);
+    Combine(
+        destination, size, [b, alpha](Pixel565, Pixel565 from_a) { return Mix(from_a, b, alpha); }, a);
 }
 
 } // namespace orvane::imaging

@@ -42,7 +42,8 @@ public:
     bool Init(const PixelWalker& source, const PixelWalker& destination, double zoom,
               std::span<const foundation::RgbQuad> palette) override
     {
-        if (!job_.Init(source, destination, zoom, palette) || !Reserve(column_offsets_, destination.columns)) {
+        if (!job_.Init(source, destination, zoom, palette) ||
+            !Reserve(column_offsets_, destination.columns)) {
             job_.Clear();
             return false;
         }
@@ -53,12 +54,14 @@ public:
         const PixelWalker& from = job_.GetSource();
         for (int column = 0; column < destination.columns; ++column) {
             const int skipped = Advance(column, from.width - from.first_column);
-            column_offsets_[column] = from.bits_per_pixel < 8 ? from.first_column + skipped : skipped * from.column_step;
+            column_offsets_[column] =
+                from.bits_per_pixel < 8 ? from.first_column + skipped : skipped * from.column_step;
         }
         return true;
     }
 
-    ImageResult Run(std::uint8_t* destination, const std::uint8_t* source, const ResampleProgress& progress) override
+    ImageResult Run(std::uint8_t* destination, const std::uint8_t* source,
+                    const ResampleProgress& progress) override
     {
         if (const ImageResult result = job_.Begin(destination, progress); result != IMG_OK)
             return result;
@@ -97,16 +100,19 @@ private:
         std::array<std::array<std::uint8_t, Format565::kBytes>, 256> colors;
         for (unsigned index = 0; index < colors.size(); ++index) {
             const foundation::RgbQuad color = job_.GetPaletteColor(index);
-            Format565::Write(colors[index].data(), Bgr{color.blue, color.green, color.red}.Through(GetTables()));
+            Format565::Write(colors[index].data(),
+                             Bgr{color.blue, color.green, color.red}.Through(GetTables()));
         }
         const int bits = job_.GetSource().bits_per_pixel;
-        return ForEachRow(source, progress, [&colors, bits, offsets = GetOffsets()](std::uint8_t* target, const std::uint8_t* row) {
-            for (const std::ptrdiff_t offset : offsets) {
-                const unsigned index = bits == 8 ? row[offset] : GetPaletteIndex(row, offset, bits);
-                std::memcpy(target, colors[index].data(), Format565::kBytes);
-                target += Format565::kBytes;
-            }
-        });
+        return ForEachRow(
+            source, progress,
+            [&colors, bits, offsets = GetOffsets()](std::uint8_t* target, const std::uint8_t* row) {
+                for (const std::ptrdiff_t offset : offsets) {
+                    const unsigned index = bits == 8 ? row[offset] : GetPaletteIndex(row, offset, bits);
+                    std::memcpy(target, colors[index].data(), Format565::kBytes);
+                    target += Format565::kBytes;
+                }
+            });
     }
 
     template <typename ScaleRow>

@@ -43,7 +43,8 @@ ImageResult ResampleJob::Begin(std::uint8_t* destination, const ResampleProgress
 
 std::uint8_t* ResampleJob::GetRow(int row) const
 {
-    return IsDirect() ? pixels_ + destination_.GetRowOffset(row) : strip_.data() + row % kStripRows * GetRowBytes();
+    return IsDirect() ? pixels_ + destination_.GetRowOffset(row)
+                      : strip_.data() + row % kStripRows * GetRowBytes();
 }
 
 void ResampleJob::FinishRow(int row) const
@@ -74,7 +75,8 @@ void ResampleJob::WriteStrip(int first_row, int rows) const
     const std::uint8_t* const from = strip_.data();
     for (int i = 0; i < outer.count; ++i) {
         for (int j = 0; j < inner.count; ++j)
-            std::memcpy(to + i * outer.to_step + j * inner.to_step, from + i * outer.from_step + j * inner.from_step, kBytes);
+            std::memcpy(to + i * outer.to_step + j * inner.to_step,
+                        from + i * outer.from_step + j * inner.from_step, kBytes);
     }
 }
 

@@ -7,8 +7,8 @@ namespace orvane::imaging {
 
 /// What both resamplers keep from `Init` for `Run`, and the way that their rows reach the destination.
 ///
-/// A resampler always writes rows of adjoining pixels. For a turned destination they are gathered into a strip
-/// first: written one by one, every pixel would touch another cache line.
+/// A resampler always writes rows of adjoining pixels. For a turned destination they are gathered into a
+/// strip first: written one by one, every pixel would touch another cache line.
 class ResampleJob {
 public:
     /// False for a source that cannot be read, an empty part, or lack of memory.
@@ -30,7 +30,10 @@ public:
 
     /// Where to put a row. The row before it can still be read.
     std::uint8_t* GetRow(int row) const;
-    std::size_t GetRowBytes() const { return static_cast<std::size_t>(destination_.columns) * GetPixelBytes(); }
+    std::size_t GetRowBytes() const
+    {
+        return static_cast<std::size_t>(destination_.columns) * GetPixelBytes();
+    }
 
     /// Rows are finished in order.
     void FinishRow(int row) const;

@@ -102,7 +102,10 @@ public:
             SDL_FlashWindow(window_, SDL_FLASH_BRIEFLY);
     }
 
-    void InhibitScreenSaver(bool inhibit) override { inhibit ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+    void InhibitScreenSaver(bool inhibit) override
+    {
+        inhibit ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
     void ResetIdleTimer() override;
 
 private:
@@ -133,7 +136,8 @@ void SdlDisplay::Present(const Bitmap& screen, const Rect& changed)
         return;
     auto* target = static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t{area.top} * surface->pitch +
                    std::ptrdiff_t{area.left} * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB565, screen.Row565(area.top) + area.left,
+    SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB565,
+                      screen.Row565(area.top) + area.left,
                       static_cast<int>(GetDibStride(screen.GetSize().width, screen.GetBitCount())),
                       surface->format->format, target, surface->pitch);
     const SDL_Rect rect{area.left, area.top, area.Width(), area.Height()};
@@ -154,7 +158,8 @@ std::optional<DisplayEvent> SdlDisplay::PollEvent()
 void SdlDisplay::Wait(std::optional<std::uint32_t> timeout_ms, WaitReason /*reason*/)
 {
     constexpr std::uint32_t kLongest = std::numeric_limits<int>::max();
-    const std::uint32_t timeout = std::min(timeout_ms.value_or(kLongest), input_.GetTimeToNext().value_or(kLongest));
+    const std::uint32_t timeout =
+        std::min(timeout_ms.value_or(kLongest), input_.GetTimeToNext().value_or(kLongest));
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout >= kLongest ? -1 : static_cast<int>(timeout)))
         Handle(event);
@@ -196,9 +201,9 @@ void SdlDisplay::HandleWindowEvent(const SDL_WindowEvent& event)
 
 void SdlDisplay::SetIcon(const Icon& icon)
 {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.size.width,
-                                           icon.size.height, 32, icon.size.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()),
+                                                              icon.size.width, icon.size.height, 32,
+                                                              icon.size.width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
 }

@@ -7,7 +7,8 @@
 
 namespace orvane::platform {
 
-/// One resizable desktop window, which appears when it is first given pixels. The error is a line for the user.
+/// One resizable desktop window, which appears when it is first given pixels. The error is a line for the
+/// user.
 Result<std::unique_ptr<Display>, std::string> OpenSdlDisplay(Size size);
 
 } // namespace orvane::platform

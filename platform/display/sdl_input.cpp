@@ -56,7 +56,8 @@ void SdlInput::Add(const SDL_Event& event)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        Push({.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, .key = ToKeyCode(event.key.keysym)});
+        Push({.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp,
+              .key = ToKeyCode(event.key.keysym)});
         break;
     case SDL_TEXTINPUT:
         Push({.kind = Kind::Text, .text = FromUtf8(event.text.text)});

@@ -14,7 +14,8 @@ bool HaveSamePixels(const Bitmap& a, const Bitmap& b)
 }
 
 /// `colors` is scratch space, and empty when the bytes can be copied as they are.
-void CopyRun(Bitmap& target, Point to, const Bitmap& source, Point from, int width, std::span<ColorRef> colors)
+void CopyRun(Bitmap& target, Point to, const Bitmap& source, Point from, int width,
+             std::span<ColorRef> colors)
 {
     if (colors.empty()) {
         const std::ptrdiff_t bytes = target.GetBitCount() / 8;

@@ -13,7 +13,8 @@ class DrawingObserver {
 public:
     virtual ~DrawingObserver() = default;
 
-    virtual void OnTextDrawn(const Bitmap& bitmap, std::u16string_view text, const Rect& rect, bool is_cut) = 0;
+    virtual void OnTextDrawn(const Bitmap& bitmap, std::u16string_view text, const Rect& rect,
+                             bool is_cut) = 0;
     virtual void OnScrolled(const Rect& area, Point delta) = 0;
 
     /// Null in the program.

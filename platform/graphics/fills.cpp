@@ -87,8 +87,8 @@ void FillRect(DeviceContext& dc, const Rect& rect, Brush brush)
 {
     if (!brush.color)
         return;
-    ForEachDrawablePart(dc, rect,
-                        [&](Bitmap& bitmap, const Rect& part) { detail::FillPixels(bitmap, part, *brush.color); });
+    ForEachDrawablePart(
+        dc, rect, [&](Bitmap& bitmap, const Rect& part) { detail::FillPixels(bitmap, part, *brush.color); });
 }
 
 void InvertRect(DeviceContext& dc, const Rect& rect)
@@ -96,7 +96,8 @@ void InvertRect(DeviceContext& dc, const Rect& rect)
     ForEachDrawablePart(dc, rect, detail::InvertPixels);
 }
 
-void GradientFill(DeviceContext& dc, const Rect& rect, ColorRef from, ColorRef to, GradientDirection direction)
+void GradientFill(DeviceContext& dc, const Rect& rect, ColorRef from, ColorRef to,
+                  GradientDirection direction)
 {
     const Gradient gradient(rect.Offset(dc.GetPixelOffset()), from, to, direction);
     ForEachDrawablePart(dc, rect, [&](Bitmap& bitmap, const Rect& part) { gradient.Paint(bitmap, part); });

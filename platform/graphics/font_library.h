@@ -15,8 +15,8 @@ public:
     FontLibrary();
     ~FontLibrary();
 
-    /// The face for a font, or with `character` one that has it. Null when there is none. Faces live as long as
-    /// the library.
+    /// The face for a font, or with `character` one that has it. Null when there is none. Faces live as long
+    /// as the library.
     FT_FaceRec_* FindFace(const LogFont& font, char32_t character = 0);
 
 private:

@@ -25,7 +25,8 @@ std::optional<Icon> LoadIcon(int id)
         icon.size.IsEmpty() || samples.size() != kChannels * icon.size.width * icon.size.height)
         return {};
     for (std::size_t i = 0; i < samples.size(); i += kChannels)
-        icon.pixels.push_back(std::uint32_t{samples[i + 3]} << 24 | samples[i] << 16 | samples[i + 1] << 8 | samples[i + 2]);
+        icon.pixels.push_back(std::uint32_t{samples[i + 3]} << 24 | samples[i] << 16 | samples[i + 1] << 8 |
+                              samples[i + 2]);
     return icon;
 }
 

@@ -15,7 +15,8 @@ std::unique_ptr<Bitmap> CreateBitmap(Size size, int bit_depth)
 {
     if (bit_depth == kScreenBitsPerPixel)
         return CreateCompatibleBitmap(size);
-    return CreateDIBSection({.width = size.width, .height = size.height, .bit_count = static_cast<std::uint16_t>(bit_depth)});
+    return CreateDIBSection(
+        {.width = size.width, .height = size.height, .bit_count = static_cast<std::uint16_t>(bit_depth)});
 }
 
 /// Nothing when that is beyond the limit.

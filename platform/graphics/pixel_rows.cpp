@@ -38,7 +38,9 @@ int ExtractChannel(std::uint32_t value, std::uint32_t mask)
 std::uint32_t InsertChannel(int level, std::uint32_t mask)
 {
     const int top = std::bit_width(mask);
-    return static_cast<std::uint32_t>(std::uint64_t{static_cast<unsigned>(level) * 0x01010101U} >> (32 - top)) & mask;
+    return static_cast<std::uint32_t>(std::uint64_t{static_cast<unsigned>(level) * 0x01010101U} >>
+                                      (32 - top)) &
+           mask;
 }
 
 std::uint32_t FindNearestEntry(std::span<const RgbQuad> table, ColorRef color)
@@ -49,9 +51,9 @@ std::uint32_t FindNearestEntry(std::span<const RgbQuad> table, ColorRef color)
         const int blue = entry.blue - BlueOf(color);
         return red * red + green * green + blue * blue;
     };
-    const auto nearest = std::min_element(table.begin(), table.end(), [&](const RgbQuad& a, const RgbQuad& b) {
-        return distance(a) < distance(b);
-    });
+    const auto nearest =
+        std::min_element(table.begin(), table.end(),
+                         [&](const RgbQuad& a, const RgbQuad& b) { return distance(a) < distance(b); });
     return static_cast<std::uint32_t>(nearest - table.begin());
 }
 

@@ -168,7 +168,8 @@ public:
         for (int y = top; y < bottom; ++y) {
             const auto [left, right] = ColumnsNear(a, along, y);
             for (int x = left; x < right; ++x) {
-                const double t = std::clamp(((x - a.x) * along.x + (y - a.y) * along.y) / length_squared, 0.0, 1.0);
+                const double t =
+                    std::clamp(((x - a.x) * along.x + (y - a.y) * along.y) / length_squared, 0.0, 1.0);
                 const Vertex away{x - a.x - t * along.x, y - a.y - t * along.y};
                 std::uint8_t& level = At({x, y});
                 level = std::max(level, ToCoverage(reach_ - std::sqrt(away.x * away.x + away.y * away.y)));
@@ -182,13 +183,17 @@ public:
             At(at) = 0;
     }
 
-    std::span<const std::uint8_t> Row(Point start, int width) { return {&At(start), static_cast<std::size_t>(width)}; }
+    std::span<const std::uint8_t> Row(Point start, int width)
+    {
+        return {&At(start), static_cast<std::size_t>(width)};
+    }
 
 private:
     std::pair<int, int> ColumnsNear(Vertex start, Vertex along, int y) const
     {
         const auto x_at = [&](double row, double if_level) {
-            return start.x + along.x * (along.y == 0 ? if_level : std::clamp((row - start.y) / along.y, 0.0, 1.0));
+            return start.x +
+                   along.x * (along.y == 0 ? if_level : std::clamp((row - start.y) / along.y, 0.0, 1.0));
         };
         const double first = x_at(y - reach_, 0);
         const double last = x_at(y + reach_, 1);

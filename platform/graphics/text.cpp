@@ -54,7 +54,8 @@ std::size_t FindLineEnd(ScaledFont& font, std::u16string_view text, int width)
     if (const std::size_t space = text.find_last_of(u' ', fitting); space != text.npos)
         return std::min(text.find_first_not_of(u' ', space), text.size());
     // Paths and file names have no spaces, but read better when broken at one of these.
-    if (const std::size_t mark = text.substr(0, fitting).find_last_of(u"\\/-_"); mark != text.npos && mark > 0)
+    if (const std::size_t mark = text.substr(0, fitting).find_last_of(u"\\/-_");
+        mark != text.npos && mark > 0)
         return mark + 1;
     std::u16string_view rest = text;
     TakeCodePoint(rest);
@@ -149,8 +150,10 @@ void PaintGlyph(Bitmap& bitmap, const Rect& clip, const detail::GlyphImage& imag
     const Rect placed = image.rect.Offset(pen);
     const Rect part = placed.Intersection(clip);
     for (int y = part.top; y < part.bottom; ++y) {
-        const std::size_t start = static_cast<std::size_t>(y - placed.top) * placed.Width() + (part.left - placed.left);
-        detail::BlendRow(bitmap, {part.left, y}, std::span(image.coverage).subspan(start, part.Width()), color);
+        const std::size_t start =
+            static_cast<std::size_t>(y - placed.top) * placed.Width() + (part.left - placed.left);
+        detail::BlendRow(bitmap, {part.left, y}, std::span(image.coverage).subspan(start, part.Width()),
+                         color);
     }
 }
 
@@ -175,13 +178,15 @@ void PaintLine(DeviceContext& dc, const Rect& clip, ScaledFont& font, const Line
     }
 }
 
-void ReportDrawn(DeviceContext& dc, std::u16string_view text, const Layout& layout, const Rect& limit, int slack)
+void ReportDrawn(DeviceContext& dc, std::u16string_view text, const Layout& layout, const Rect& limit,
+                 int slack)
 {
     DrawingObserver* observer = DrawingObserver::current;
     if (!observer || text.empty())
         return;
     const bool is_cut = layout.has_ellipsis || !limit.Inflated(0, slack).Contains(layout.bounds);
-    observer->OnTextDrawn(*dc.GetBitmap(), text, layout.bounds.Intersection(limit).Offset(dc.GetPixelOffset()), is_cut);
+    observer->OnTextDrawn(*dc.GetBitmap(), text,
+                          layout.bounds.Intersection(limit).Offset(dc.GetPixelOffset()), is_cut);
 }
 
 } // namespace

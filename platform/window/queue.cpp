@@ -39,8 +39,8 @@ bool HasDeferredWork(const WindowSystem& system)
     return system.new_screen_size || system.new_foreground || system.mailbox.HasSent();
 }
 
-/// This runs window procedures, so it is left to callers that are about to dispatch anyway. A look for pending
-/// input from the middle of a paint must not have the screen resized under it.
+/// This runs window procedures, so it is left to callers that are about to dispatch anyway. A look for
+/// pending input from the middle of a paint must not have the screen resized under it.
 void DoDeferredWork(WindowSystem& system)
 {
     system.mailbox.AnswerSent();
@@ -189,7 +189,8 @@ void SleepUntil(std::uint32_t tick)
 void TranslateMessage(const Message& message)
 {
     const auto key = static_cast<KeyCode>(message.wparam);
-    if (message.message == WM_KEYDOWN && (key == VK_BACK || key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE))
+    if (message.message == WM_KEYDOWN &&
+        (key == VK_BACK || key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE))
         PostMessage(message.window, WM_CHAR, message.wparam, message.lparam);
 }
 

@@ -114,8 +114,9 @@ bool RegisterClass(const WindowClass& window_class)
 
 bool UnregisterClass(std::u16string_view name)
 {
-    return std::erase_if(GetWindowSystem().classes,
-                         [&](const WindowClass& window_class) { return EqualsNoCase(window_class.name, name); }) != 0;
+    return std::erase_if(GetWindowSystem().classes, [&](const WindowClass& window_class) {
+               return EqualsNoCase(window_class.name, name);
+           }) != 0;
 }
 
 WindowHandle CreateWindowEx(const CreateStruct& create)

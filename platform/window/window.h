@@ -150,8 +150,8 @@ bool IsWindowEnabled(WindowHandle window);
 WindowHandle SetFocus(WindowHandle window);
 WindowHandle GetFocus();
 
-/// A whole stroke always goes to the window that was pressed. The capture adds the presses that fall outside the
-/// captor's top-level window; inside it, a press goes to what the user sees there.
+/// A whole stroke always goes to the window that was pressed. The capture adds the presses that fall outside
+/// the captor's top-level window; inside it, a press goes to what the user sees there.
 WindowHandle SetCapture(WindowHandle window);
 WindowHandle GetCapture();
 void ReleaseCapture();

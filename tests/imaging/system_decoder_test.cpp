@@ -17,8 +17,9 @@ constexpr ColorRef kBlue = Rgb(0, 0, 255);
 /// 100 x 16 pixels: the upper half of the second cell is red, and the rest has the given colour.
 std::vector<std::uint8_t> DrawStrip(const std::string& background, const std::string& format)
 {
-    const std::string png = test::RunProcess({"convert", "-size", "100x16", "xc:" + background, "+antialias", "-fill", "red",
-                                              "-draw", "rectangle 16,0 31,7", format + ":-"}).out;
+    const std::string png = test::RunProcess({"convert", "-size", "100x16", "xc:" + background, "+antialias",
+                                              "-fill", "red", "-draw", "rectangle 16,0 31,7", format + ":-"})
+                                .out;
     return {png.begin(), png.end()};
 }
 

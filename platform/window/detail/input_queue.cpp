@@ -93,7 +93,8 @@ void InputQueue::AddKey(MessageId message, KeyCode key)
     // Likewise a held key does not pile up repeats that would run on after it is let go.
     const LParam lparam = was_down ? kKeyRepeatBit | 1 : 1;
     const Message* last = waiting_.empty() ? nullptr : &waiting_.back();
-    if (!last || last->message != message || last->wparam != static_cast<WParam>(key) || last->lparam != lparam)
+    if (!last || last->message != message || last->wparam != static_cast<WParam>(key) ||
+        last->lparam != lparam)
         Push(message, key, lparam);
 }
 
@@ -138,7 +139,8 @@ Message InputQueue::Address(Message message) const
 
 WindowHandle InputQueue::FindStylusTarget(const Message& message) const
 {
-    const bool continues_stroke = !IsPress(message) && keys_down_[VK_LBUTTON] && IsWindowVisible(last_press_.window);
+    const bool continues_stroke =
+        !IsPress(message) && keys_down_[VK_LBUTTON] && IsWindowVisible(last_press_.window);
     return continues_stroke ? last_press_.window : FindPressTarget(message.point);
 }
 
@@ -162,9 +164,11 @@ void InputQueue::NoteTaken(const Message& message)
 
 bool InputQueue::HasStylusLeft(Point point, int slack) const
 {
-    return !keys_down_[VK_LBUTTON] || std::any_of(waiting_.begin(), waiting_.end(), [&](const Message& message) {
-        return message.message == WM_LBUTTONUP || (IsStylus(message) && !IsNear(message.point, point, slack));
-    });
+    return !keys_down_[VK_LBUTTON] ||
+           std::any_of(waiting_.begin(), waiting_.end(), [&](const Message& message) {
+               return message.message == WM_LBUTTONUP ||
+                      (IsStylus(message) && !IsNear(message.point, point, slack));
+           });
 }
 
 std::optional<Milliseconds> InputQueue::GetTimeToHoldEnd() const

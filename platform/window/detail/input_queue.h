@@ -11,8 +11,8 @@ namespace orvane::platform::detail {
 
 bool Passes(const Message& message, const MessageFilter& filter);
 
-/// Stylus and key input. Which window gets it is decided only when it is taken, since handling one message can
-/// move the focus or open a window for the next.
+/// Stylus and key input. Which window gets it is decided only when it is taken, since handling one message
+/// can move the focus or open a window for the next.
 class InputQueue {
 public:
     void Add(const DisplayEvent& event);

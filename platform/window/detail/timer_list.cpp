@@ -14,7 +14,8 @@ void TimerList::Set(WindowHandle window, WParam id, Milliseconds interval)
 
 bool TimerList::Kill(WindowHandle window, WParam id)
 {
-    return std::erase_if(timers_, [&](const Timer& timer) { return timer.window == window && timer.id == id; }) != 0;
+    return std::erase_if(timers_,
+                         [&](const Timer& timer) { return timer.window == window && timer.id == id; }) != 0;
 }
 
 void TimerList::KillAll(WindowHandle window)

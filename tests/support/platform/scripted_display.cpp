@@ -13,7 +13,8 @@ using namespace platform;
 
 namespace {
 
-/// No animation pauses this long. What does is waiting for a worker or a peer, and must give that some real time.
+/// No animation pauses this long. What does is waiting for a worker or a peer, and must give that some real
+/// time.
 constexpr std::uint64_t kLongestAnimationMs = 3000;
 constexpr Milliseconds kSlowWaitSpeedUp = 20;
 constexpr std::uint64_t kEndlessMs = 10 * 60 * 1000;
@@ -48,7 +49,8 @@ ScriptedDisplay::~ScriptedDisplay()
     AttachDisplay(nullptr);
 }
 
-/// It waits outside `GetMessage`, so that the loop of an action is the outermost one, as it is in the program.
+/// It waits outside `GetMessage`, so that the loop of an action is the outermost one, as it is in the
+/// program.
 void ScriptedDisplay::RunProgramThread()
 {
     std::unique_lock lock(mutex_);
@@ -119,7 +121,8 @@ void ScriptedDisplay::Wait(std::optional<std::uint32_t> timeout_ms, WaitReason r
     } else if (!actions_.empty()) {
         RunNextAction();
     } else if (turn_end_) {
-        const auto left = static_cast<Milliseconds>(*turn_end_ - std::min(*turn_end_, platform::GetClock().Now()));
+        const auto left =
+            static_cast<Milliseconds>(*turn_end_ - std::min(*turn_end_, platform::GetClock().Now()));
         clock_.Advance(std::min(left, timeout_ms.value_or(left)));
         if (left == 0)
             PassTurn(Turn::Script);

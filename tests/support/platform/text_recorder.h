@@ -8,8 +8,8 @@
 
 namespace orvane::test {
 
-/// Remembers every text that is drawn, with its pixels. Much of the program paints straight into memory, so only
-/// the pixels can tell whether a text is still to be seen.
+/// Remembers every text that is drawn, with its pixels. Much of the program paints straight into memory, so
+/// only the pixels can tell whether a text is still to be seen.
 class TextRecorder final : platform::DrawingObserver {
 public:
     TextRecorder() { current = this; }
@@ -31,7 +31,8 @@ private:
         std::vector<Ink> ink;
     };
 
-    void OnTextDrawn(const platform::Bitmap& bitmap, std::u16string_view text, const Rect& rect, bool is_cut) override;
+    void OnTextDrawn(const platform::Bitmap& bitmap, std::u16string_view text, const Rect& rect,
+                     bool is_cut) override;
     void OnScrolled(const Rect& area, Point delta) override;
 
     static bool IsOn(const platform::Bitmap& screen, const Record& record);
