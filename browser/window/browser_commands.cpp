@@ -1,0 +1,252 @@
+// What the browser does with commands, and with what the user does to its list.
+
+#include "browser/command_ids.h"
+#include "browser/string_ids.h"
+#include "browser/window/browser_window.h"
+#include "browser/window/menus.h"
+#include "catalog/records/cache_cleanup.h"
+#include "platform/window/screen.h"
+#include "skin/controls/tab_control.h"
+#include "skin/dialogs/message_box.h"
+#include "skin/window/skin_window.h"
+
+namespace orvane::browser {
+
+using namespace catalog;
+using namespace platform;
+using namespace skin;
+
+namespace {
+
+void ReportNotImplemented()
+{
+    ShowMessageBoxById(IDS_APP_TITLE, IDS_NOT_IMPLEMENTED, MB_OK);
+}
+
+bool Confirm(int question)
+{
+    return ShowMessageBoxById(IDS_APP_TITLE, question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+} // namespace
+
+bool CBrowserWnd::OnCommand(const Command& command)
+{
+    if (filling_) {
+        OnCommandWhileFilling(command);
+        return true;
+    }
+    switch (command.id) {
+    case IDOK:
+    case CMD_CLOSE:
+        GetWindow()->PostMessage(WM_CLOSE);
+        return true;
+    case CMD_HOME:
+        GoHome();
+        return true;
+    case CMD_UP:
+        Back();
+        return true;
+    case CMD_MENU:
+        RunMainMenu();
+        return true;
+    case CMD_CAMERA:
+        TakePhoto();
+        return true;
+    case CMD_ACTIONS:
+    case CMD_ACTIONS_CLOSE:
+        ShowActionsBar(command.id == CMD_ACTIONS);
+        return true;
+    case CMD_ACTION:
+        RunActionsMenu();
+        return true;
+    case CMD_ADD_FAVORITE:
+        AddToFavorites(items_.GetCount() > 0 ? items_.GetItem(0)->GetOwner() : nullptr);
+        return true;
+    case CMD_VIEW_DETAILS:
+    case CMD_VIEW_ICONS:
+        SetViewLook(command.id == CMD_VIEW_ICONS ? ViewLook::Icons : ViewLook::Details);
+        return true;
+    case CMD_CREATE_ALBUM:
+        ReportNotImplemented();
+        return true;
+    case CMD_SORT_NAME:
+        SortList(SortKey::Name);
+        return true;
+    case CMD_SORT_DATE:
+        SortList(SortKey::Date);
+        return true;
+    case CMD_SORT_SIZE:
+        SortList(SortKey::Size);
+        return true;
+    case CMD_DELETE_CACHE:
+        DeleteCacheFiles();
+        return true;
+    case CMD_LOADER_PROGRESS:
+        RedrawEntry(loader_.GetCurrentItem());
+        [[fallthrough]];
+    case CMD_REFRESH_VISIBLE:
+        RefreshVisible();
+        return true;
+    case CMD_FOLDER_THUMB_READY:
+        RedrawEntry(items_.IndexOf(ItemIdFromParam(command.data)));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CBrowserWnd::OnCommandWhileFilling(const Command& command)
+{
+    if (command.id != IDOK && command.id != IDCLOSE && command.id != CMD_HOME && command.id != CMD_UP)
+        return;
+    // It comes again, and runs, once the scan has unwound.
+    filling_->is_aborted = true;
+    PostCommand(command);
+}
+
+bool CBrowserWnd::OnItemAction(int command, int index)
+{
+    const CItem* const item = items_.GetItem(index);
+    if (!item)
+        return false;
+    switch (command) {
+    case CMD_ADD_FAVORITE:
+        AddToFavorites(item);
+        return true;
+    case CMD_DELETE_FAVORITE:
+        DeleteFavorite(index);
+        return true;
+    case CMD_RESET_ITEM:
+        ResetItem(index);
+        return true;
+    case CMD_SAVE_AS:
+    case CMD_RENAME:
+    case CMD_ADD_GPS_POSITION:
+    case CMD_EDIT_NOTES:
+        ReportNotImplemented();
+        return true;
+    default:
+        return false;
+    }
+}
+
+LResult CBrowserWnd::OnNotify(NotifyHeader& notification)
+{
+    if (notification.id != IDC_LIST)
+        return CControl::OnNotify(notification);
+    // Opening an entry would clear the list under the scan that is filling it.
+    if (filling_)
+        return 0;
+    switch (notification.code) {
+    case LVNX_SCROLL:
+        if (static_cast<ListScrollNotify&>(notification).phase == ScrollPhase::Stopped)
+            ScanVisibleRange();
+        return 0;
+    case LVNX_TAP:
+    case LVNX_RETURN:
+        Update();
+        OpenEntry(static_cast<NMLISTVIEW&>(notification).item);
+        return 1;
+    case LVNX_HOLD:
+        OnHold(static_cast<NMLISTVIEW&>(notification).item);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CBrowserWnd::OnHold(int index)
+{
+    list_view_->CancelPress();
+    const CItem* const item = items_.GetItem(index);
+    if (item)
+        list_view_->SetSelection(index);
+    if (!item || list_view_->GetScrollFlags().Has(SVF_CHECKBOXES)) {
+        MessageBeep();
+        return;
+    }
+    if (const int command = ShowItemMenu(*this, *item, place_.mode)) {
+        Update();
+        OnItemAction(command, index);
+    }
+}
+
+void CBrowserWnd::ShowActionsBar(bool show)
+{
+    if (!actions_bar_)
+        return;
+    list_view_->SetScrollFlags(show ? ScrollFlags{} : SVF_CHECKBOXES, SVF_CHECKBOXES, Redraw::Yes);
+    actions_bar_->Show(show);
+    if (menu_bar_)
+        menu_bar_->Show(!show);
+}
+
+void CBrowserWnd::RunMainMenu()
+{
+    if (const int command = ShowMainMenu(*this, place_.mode, list_view_->GetViewLook()))
+        PostCommand({command});
+}
+
+void CBrowserWnd::RunActionsMenu()
+{
+    if (CollectSelection().empty())
+        MessageBeep(1);
+    else if (ShowActionsMenu(*this))
+        PostCommand({CMD_ACTIONS_CLOSE});
+}
+
+void CBrowserWnd::SetViewLook(ViewLook look)
+{
+    StopLoader();
+    const Size cell = list_view_->GetImageSize();
+    list_view_->SetViewLook(look);
+    // A thumbnail is cut to its cell, and is never scaled when it is drawn.
+    if (list_view_->GetImageSize() != cell) {
+        for (CItem* item : items_.GetEntries()) {
+            if (item->IsPicture())
+                item->FreeImageIfIdle(LockSlot::Thumbnail);
+        }
+    }
+    ScanVisibleRange();
+}
+
+void CBrowserWnd::AddToFavorites(const CItem* place)
+{
+    if (place && !place->IsPicture())
+        favorites_.Add(place->GetPath());
+}
+
+void CBrowserWnd::DeleteFavorite(int index)
+{
+    if (place_.mode != BROWSE_FAVORITES || !favorites_.Remove(items_.GetItem(index)->GetPath()))
+        return;
+    RemoveEntry(index);
+    ScanVisibleRange();
+}
+
+void CBrowserWnd::DeleteCacheFiles()
+{
+    if (!Confirm(IDS_CONFIRM_DELETE_CACHE))
+        return;
+    StopLoader();
+    DeleteAllCaches();
+    for (CItem* item : items_.GetEntries())
+        item->ClearCache(ForgetCache::Yes);
+    list_view_->Invalidate();
+    ScanVisibleRange();
+}
+
+void CBrowserWnd::ResetItem(int index)
+{
+    const ItemId id = items_.GetItem(index)->GetId();
+    CItem* const item = Confirm(IDS_CONFIRM_RESET_ITEM) ? items_.Find(id) : nullptr;
+    if (!item)
+        return;
+    StopLoader();
+    item->ClearCache(ForgetCache::Yes);
+    list_view_->Invalidate();
+    ScanVisibleRange();
+}
+
+} // namespace orvane::browser

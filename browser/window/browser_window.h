@@ -1,0 +1,159 @@
+#pragma once
+
+#include "browser/list/browser_list_view.h"
+#include "browser/pictures/picture_memory.h"
+#include "browser/pictures/picture_source.h"
+#include "browser/window/place.h"
+#include "catalog/settings/save_options.h"
+#include "catalog/sources/recent_list.h"
+#include "skin/loading/skin.h"
+
+#include <mutex>
+#include <vector>
+
+namespace orvane::skin {
+class CTabCtrl;
+class CTextCtrl;
+} // namespace orvane::skin
+
+namespace orvane::browser {
+
+inline constexpr std::string_view kMainScreenName = "MainWnd";
+
+enum class PushHistory : bool { No, Yes };
+
+/// The main screen, and the controller of the whole program: it owns the skin, the settings, the list of the
+/// present place and the loader that decodes it. UI thread only, unless a method says otherwise.
+///
+/// The loader's thread reads the list without a lock. So entries are added, moved and removed only in
+/// `FillList`, `SortList` and `RemoveEntry`, which stop it first.
+class CBrowserWnd : public skin::CControl {
+public:
+    CBrowserWnd();
+    ~CBrowserWnd() override;
+
+    catalog::BrowserSettings& GetSettings() { return settings_; }
+    catalog::ViewerSettings& GetViewerSettings() { return viewer_settings_; }
+    const catalog::SaveOptions& GetSaveOptions() const { return save_options_; }
+    catalog::CItemList& GetItems() { return items_; }
+    skin::CItemLoader& GetLoader() { return loader_; }
+    /// These two exist once `CreateMainWindowLayout` has succeeded.
+    CBrowserListView& GetListView() { return *list_view_; }
+    CPictureSource& GetPictureSource() { return *picture_source_; }
+
+    /// Starts or stops the sensor as the settings say. One that does not start is marked absent for good.
+    bool ApplyGSensorSetting();
+
+    // Places: browser_places.cpp
+
+    /// Shows a folder, or a file in its folder; for anything else, Home.
+    void OpenPath(std::u16string_view command_line);
+    void SwitchMode(catalog::BrowseMode mode, std::u16string_view path = {},
+                    PushHistory push = PushHistory::No);
+    /// Shows a folder that the user has picked, as the start of a new history.
+    void ShowPickedFolder(std::u16string_view folder, bool with_subfolders);
+    /// False when there is nowhere to go.
+    bool Back();
+    const Place& GetPlace() const { return place_; }
+
+    // The list: browser_list.cpp
+
+    /// Does not return before the loader has let go of the items.
+    void StopLoader();
+    /// Has the loader see to the missing thumbnails, beginning with those in view.
+    void ScanVisibleRange();
+    /// Redraws the cells whose thumbnail has changed.
+    void RefreshVisible();
+    /// Leaves the loader stopped. The entry that moves up into the place of the selected one is selected.
+    void RemoveEntry(int index);
+    /// The checked entries in check-box mode, else the selected ones.
+    std::vector<int> CollectSelection() const;
+
+    /// A command from the menu of an entry. True when it was handled.
+    bool OnItemAction(int command, int index);
+
+    /// Any thread. True when anything was freed.
+    bool FreeImageMemory(std::size_t bytes_wanted, MemoryLevel level);
+
+    skin::CControl* CreateChild(CControl& parent, skin::CControlStyle& style,
+                                skin::BindingTable bindings) override;
+    void OnCreate(CControl* parent) override;
+    platform::LResult OnNotify(platform::NotifyHeader& notification) override;
+    bool OnCommand(const skin::Command& command) override;
+
+private:
+    /// Exists while `FillList` runs, which dispatches messages when it takes long.
+    struct Filling {
+        platform::Milliseconds last_report = 0;
+        bool is_aborted = false;
+    };
+
+    // browser_window.cpp
+    CControl* MakeListView(CControl& generic);
+    void ConnectLoader();
+    static bool OnLowMemory(int attempt, std::size_t bytes_wanted, void* browser);
+
+    // browser_places.cpp
+    void RebuildMenuBar(catalog::BrowseMode mode);
+    /// Selects the entry of that name, and answers its index or `kNoItem`.
+    int SelectByName(std::u16string_view name);
+    void OpenEntry(int index);
+    void GoHome();
+    void TakePhoto();
+
+    // browser_list.cpp
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> BeginListChange();
+    void FillList(Place place);
+    void ClearList();
+    void AddEntries();
+    void AddFavorites();
+    bool OnScanProgress();
+    void SortList(catalog::SortKey key);
+    void RedrawEntry(int index);
+
+    // browser_commands.cpp
+    void OnCommandWhileFilling(const skin::Command& command);
+    void OnHold(int index);
+    void ShowActionsBar(bool show);
+    void RunMainMenu();
+    void RunActionsMenu();
+    void SetViewLook(ViewLook look);
+    void AddToFavorites(const catalog::CItem* place);
+    void DeleteFavorite(int index);
+    void DeleteCacheFiles();
+    void ResetItem(int index);
+
+    /// First, so that it goes last: it unloads the picture formats.
+    skin::CSkinFactory skin_;
+    catalog::BrowserSettings settings_;
+    catalog::ViewerSettings viewer_settings_;
+    catalog::SaveOptions save_options_;
+    catalog::CRecentList favorites_ = catalog::CRecentList::Favorites();
+
+    catalog::CatalogContext context_{settings_};
+    catalog::CItemList items_{context_};
+    /// Keeps the low-memory handler of another thread out of a list that is being changed.
+    std::recursive_mutex list_change_mutex_;
+    skin::CItemLoader loader_;
+    ViewerPosition viewer_position_;
+    std::optional<CItemDecoder> decoder_;
+    std::optional<CPictureSource> picture_source_;
+
+    Place place_;
+    std::vector<HistoryEntry> history_;
+    std::optional<Filling> filling_;
+
+    // A skin may leave out any of them but the list view.
+    CBrowserListView* list_view_ = nullptr;
+    skin::CTabCtrl* menu_bar_ = nullptr;
+    CControl* actions_bar_ = nullptr;
+    skin::CTextCtrl* path_text_ = nullptr;
+};
+
+/// Builds the main screen from the loaded skin and shows it. False when that has no screen with a list.
+bool CreateMainWindowLayout(CBrowserWnd& browser, skin::CSkinWindow& frame);
+
+/// Null while there is none.
+CBrowserWnd* GetBrowser();
+
+} // namespace orvane::browser
