@@ -26,7 +26,8 @@ struct DeviceConfig {
     std::vector<std::string> volume_folders;
 
     /// The program's own hidden files and folders, which are stored with a leading dot.
-    std::vector<std::u16string> hidden_names = {u"Folder.pn_", u"TAlbum.ta_", u"~Recycled", u"~Recycle.trb"};
+    std::vector<std::u16string> hidden_names = {u"Folder.pn_", u"TAlbum.ta_", u"~Recycled", u"~Recycle.trb",
+                                                u"~Recycle.trb2"};
 
     /// Everything in one folder: root/, cards/<name>/, cache/ and registry.ini.
     static DeviceConfig SelfContained(const std::string& folder);

@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::shell {
 
 /// The hidden folder in the root of each volume, and the index in it.
 inline constexpr std::u16string_view kRecycleFolderName = u"~Recycled";
 inline constexpr std::u16string_view kRecycleIndexName = u"~Recycle.trb";
+/// Stands beside the index while that is being rewritten.
+inline constexpr std::u16string_view kRecycleTempIndexName = u"~Recycle.trb2";
 
 struct RecycleBinSettings {
     bool is_disabled = false;
@@ -52,8 +55,11 @@ enum class CreateIndex { No, Yes };
 /// Never null. The folder's path has no trailing backslash.
 std::unique_ptr<IRecycleBinIndex> OpenRecycleIndex(std::u16string_view bin_folder, CreateIndex create);
 
-/// In bytes, for the bin that the path, which need not exist, lies in.
+/// In bytes, for the bin that the path, which need not exist, lies in. No limit on a volume of unknown size.
 std::uint64_t RecycleBinLimit(std::u16string_view path_in_bin, int percent);
+
+/// The bins of the main store and of each storage card, whether they exist or not.
+std::vector<std::u16string> GetBinFolders();
 
 /// Purges every bin to its limit, or empties them when they are disabled.
 void TrimAllBins();
