@@ -60,6 +60,17 @@ Coverage ComputeCoverage(int index, double zoom, int source_count)
                 static_cast<std::uint32_t>(((std::int64_t{1} << kReciprocalBits) + total - 1) / total)};
 }
 
+/// How the columns, or the rows, of the destination lie over those of the source.
+struct AxisScale {
+    double zoom = 1.0;
+    /// Of the scaled picture, before the destination's first.
+    int skipped = 0;
+    int source_count = 0;
+
+    bool IsUsable() const { return zoom >= kMinZoom && skipped >= 0 && source_count > 0; }
+    Coverage Cover(int index) const { return ComputeCoverage(skipped + index, zoom, source_count); }
+};
+
 void StartSums(std::span<std::uint32_t> sums, const std::uint8_t* __restrict levels, std::uint16_t weight)
 {
     for (std::size_t i = 0; i < sums.size(); ++i)
@@ -93,15 +104,19 @@ public:
     bool Init(const PixelWalker& source, const PixelWalker& destination, double zoom,
               std::span<const foundation::RgbQuad> palette) override
     {
-        zoom_ = zoom;
-        const bool ready = zoom >= kMinZoom && zoom <= 1.0 && job_.Init(source, destination, zoom, palette) &&
-                           Reserve(columns_, destination.columns) && Reserve(sums_, CountLevels()) &&
-                           (IsInterleaved() || Reserve(levels_, CountLevels()));
-        if (ready)
-            ComputeColumnWeights();
-        else
-            job_.Clear();
-        return ready;
+        const PixelWalker inside = source.Cropped(source.GetPart());
+        return Prepare(inside, destination, {zoom <= 1.0 ? zoom : 0, 0, inside.columns},
+                       {zoom, 0, inside.rows}, palette);
+    }
+
+    bool InitPart(const PixelWalker& source, const PixelWalker& destination, const ScaledPart& part,
+                  std::span<const foundation::RgbQuad> palette) override
+    {
+        const auto scale = [](int scaled, int skipped, int count) {
+            return AxisScale{count > 0 ? static_cast<double>(scaled) / count : 0, skipped, count};
+        };
+        return Prepare(source, destination, scale(part.whole.width, part.corner.x, source.columns),
+                       scale(part.whole.height, part.corner.y, source.rows), palette);
     }
 
     ImageResult Run(std::uint8_t* destination, const std::uint8_t* source,
@@ -125,10 +140,31 @@ private:
         return job_.GetSource().bits_per_pixel == 24 && job_.GetSource().column_step == Format24::kBytes;
     }
 
-    void ComputeColumnWeights()
+    bool Prepare(const PixelWalker& source, const PixelWalker& destination, AxisScale across, AxisScale down,
+                 std::span<const foundation::RgbQuad> palette)
     {
-        for (int column = 0; column < job_.GetDestination().columns; ++column)
-            columns_[column] = ComputeCoverage(column, zoom_, job_.GetSource().columns);
+        job_.Clear();
+        if (!across.IsUsable() || !down.IsUsable() || destination.columns <= 0)
+            return false;
+        down_ = down;
+
+        // Only the columns that show are summed.
+        const int first = across.Cover(0).first;
+        Rect used = source.GetPart();
+        used.right = used.left + across.Cover(destination.columns - 1).last + 1;
+        used.left += first;
+        if (!job_.Init(source.Cropped(used), destination, across.zoom, palette) ||
+            !Reserve(columns_, destination.columns) || !Reserve(sums_, CountLevels()) ||
+            (!IsInterleaved() && !Reserve(levels_, CountLevels()))) {
+            job_.Clear();
+            return false;
+        }
+        for (int column = 0; column < destination.columns; ++column) {
+            columns_[column] = across.Cover(column);
+            columns_[column].first -= first;
+            columns_[column].last -= first;
+        }
+        return true;
     }
 
     ImageResult ResampleRows(const std::uint8_t* source, const ResampleProgress& progress)
@@ -138,7 +174,7 @@ private:
         const std::uint8_t* levels = nullptr;
         int last_read = -1;
         for (int row = 0; row < job_.GetDestination().rows; ++row) {
-            const Coverage rows = ComputeCoverage(row, zoom_, from.rows);
+            const Coverage rows = down_.Cover(row);
             for (int y = rows.first; y <= rows.last; ++y) {
                 if (y != last_read) {
                     last_read = y;
@@ -217,7 +253,7 @@ private:
     }
 
     ResampleJob job_;
-    double zoom_ = 1.0;
+    AxisScale down_;
     foundation::MemBuffer<Coverage> columns_;
     foundation::MemBuffer<std::uint8_t> levels_;
     foundation::MemBuffer<std::uint32_t> sums_;

@@ -9,10 +9,29 @@ namespace orvane::imaging {
 
 namespace {
 
-constexpr int kFractionBits = 10;
+constexpr int kFixedOne = 1024;
 constexpr int kRowsPerProgress = 32;
 
 using Offsets = std::span<const std::ptrdiff_t>;
+
+/// Which source column, or row, each of the destination's takes.
+struct AxisMap {
+    std::int64_t start = 0;
+    std::int64_t step = 0;
+    std::int64_t divisor = 1;
+
+    /// Each takes the one that its middle lies on.
+    static AxisMap ByMiddles(std::int64_t source_count, std::int64_t scaled_count, std::int64_t skipped)
+    {
+        return {(2 * skipped + 1) * source_count, 2 * source_count, 2 * scaled_count};
+    }
+
+    /// How many source pixels lie before destination pixel `index`, of the `available` that there are.
+    int Advance(int index, int available) const
+    {
+        return static_cast<int>(std::min<std::int64_t>((start + index * step) / divisor, available - 1));
+    }
+};
 
 template <typename From, typename To>
 void CopyPixels(std::uint8_t* target, const std::uint8_t* row, Offsets offsets)
@@ -42,22 +61,20 @@ public:
     bool Init(const PixelWalker& source, const PixelWalker& destination, double zoom,
               std::span<const foundation::RgbQuad> palette) override
     {
-        if (!job_.Init(source, destination, zoom, palette) ||
-            !Reserve(column_offsets_, destination.columns)) {
-            job_.Clear();
-            return false;
-        }
         // Any step beyond the widest picture gives the same result, and this one cannot overflow.
         constexpr double kMaxStep = 0x1p31;
-        step_ = static_cast<std::int64_t>(std::min((1 << kFractionBits) / zoom, kMaxStep));
+        const double step = zoom > 0 ? std::min(kFixedOne / zoom, kMaxStep) : 0;
+        across_ = down_ = {.step = static_cast<std::int64_t>(step), .divisor = kFixedOne};
+        return Prepare(source, destination, zoom, palette);
+    }
 
-        const PixelWalker& from = job_.GetSource();
-        for (int column = 0; column < destination.columns; ++column) {
-            const int skipped = Advance(column, from.width - from.first_column);
-            column_offsets_[column] =
-                from.bits_per_pixel < 8 ? from.first_column + skipped : skipped * from.column_step;
-        }
-        return true;
+    bool InitPart(const PixelWalker& source, const PixelWalker& destination, const ScaledPart& part,
+                  std::span<const foundation::RgbQuad> palette) override
+    {
+        across_ = AxisMap::ByMiddles(source.columns, part.whole.width, part.corner.x);
+        down_ = AxisMap::ByMiddles(source.rows, part.whole.height, part.corner.y);
+        const bool usable = !part.whole.IsEmpty() && part.corner.x >= 0 && part.corner.y >= 0;
+        return Prepare(source, destination, usable ? 1.0 : 0, palette);
     }
 
     ImageResult Run(std::uint8_t* destination, const std::uint8_t* source,
@@ -75,10 +92,21 @@ public:
     }
 
 private:
-    /// How many source pixels lie before destination pixel `index`, of the `available` that there are.
-    int Advance(int index, int available) const
+    bool Prepare(const PixelWalker& source, const PixelWalker& destination, double zoom,
+                 std::span<const foundation::RgbQuad> palette)
     {
-        return static_cast<int>(std::min<std::int64_t>(index * step_ >> kFractionBits, available - 1));
+        if (!job_.Init(source, destination, zoom, palette) ||
+            !Reserve(column_offsets_, destination.columns)) {
+            job_.Clear();
+            return false;
+        }
+        const PixelWalker& from = job_.GetSource();
+        for (int column = 0; column < destination.columns; ++column) {
+            const int skipped = across_.Advance(column, from.width - from.first_column);
+            column_offsets_[column] =
+                from.bits_per_pixel < 8 ? from.first_column + skipped : skipped * from.column_step;
+        }
+        return true;
     }
 
     Offsets GetOffsets() const { return column_offsets_.Span().first(job_.GetDestination().columns); }
@@ -121,7 +149,7 @@ private:
         const PixelWalker& from = job_.GetSource();
         int previous = -1;
         for (int row = 0; row < job_.GetDestination().rows; ++row) {
-            const int source_row = Advance(row, from.height - from.first_row);
+            const int source_row = down_.Advance(row, from.height - from.first_row);
             if (source_row == previous)
                 std::memcpy(job_.GetRow(row), job_.GetRow(row - 1), job_.GetRowBytes());
             else
@@ -135,7 +163,8 @@ private:
     }
 
     ResampleJob job_;
-    std::int64_t step_ = 0;
+    AxisMap across_;
+    AxisMap down_;
 
     /// From the first column of a source row, in bytes; below 8 bits per pixel, from its start, in pixels.
     foundation::MemBuffer<std::ptrdiff_t> column_offsets_;

@@ -13,6 +13,13 @@ namespace orvane::imaging {
 /// Asked with row -1 before the first row, and from time to time afterwards. True stops the run.
 using ResampleProgress = std::function<bool(int row, int rows)>;
 
+/// A part of a picture as it would be once all of it is scaled.
+struct ScaledPart {
+    Size whole;
+    /// The part's top-left pixel within the whole. Its size is the destination's.
+    Point corner;
+};
+
 /// Makes a scaled and colour-adjusted copy of a part of a picture. It writes RGB565 from sources of 1, 2, 4,
 /// 8, 16 or 24 bits per pixel, and 24 bits from 24 bits. Every pixel of the destination's part is written:
 /// where the source runs out, its last column or row is repeated.
@@ -24,6 +31,11 @@ public:
     /// last until `Run` is over.
     virtual bool Init(const PixelWalker& source, const PixelWalker& destination, double zoom,
                       std::span<const foundation::RgbQuad> palette) = 0;
+
+    /// As `Init`, for the part of a large result that can be seen. Parts made one by one fit together
+    /// exactly, also where they begin in the middle of a source pixel.
+    virtual bool InitPart(const PixelWalker& source, const PixelWalker& destination, const ScaledPart& part,
+                          std::span<const foundation::RgbQuad> palette) = 0;
 
     /// The tables stay the caller's, who may rebuild them between runs.
     void SetTables(const ChannelTables& tables) { tables_ = &tables; }

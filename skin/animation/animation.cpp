@@ -3,6 +3,7 @@
 #include "skin/control/control.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvane::skin {
 
@@ -28,6 +29,11 @@ double EaseQuadInOut(double t)
 double EaseQuadOutIn(double t)
 {
     return t < 0.5 ? 0.5 * EaseQuadOut(2 * t) : 0.5 * EaseQuadIn(2 * t - 1) + 0.5;
+}
+
+double EaseExpOut(double t)
+{
+    return t >= 1 ? 1 : (1 - std::exp2(-10 * t)) * 1.001;
 }
 
 CAnimation::CAnimation(CControl* target, std::uint32_t duration_ms, EasingCurve curve)

@@ -23,6 +23,7 @@ double EaseQuadIn(double t);
 double EaseQuadOut(double t);
 double EaseQuadInOut(double t);
 double EaseQuadOutIn(double t);
+double EaseExpOut(double t);
 
 /// Turns the time since its start into an eased value, for a subclass to draw. However late the frames come,
 /// the last one is drawn with the end value.

@@ -65,7 +65,7 @@ private:
     Rect GetSelectionRect(int index) const;
     /// All that the tab may draw on.
     Rect GetBounds(int index) const;
-    void PaintTab(CCanvas& canvas, const CTabStyle& style, int index, const Rect& clip);
+    void PaintTab(CCanvas& canvas, const CTabStyle& style, int index);
     void OnRelease(Point point);
 
     std::vector<TabItem> tabs_;

@@ -1,15 +1,20 @@
 #include "skin/loading/element_table.h"
 
+#include "skin/controls/box_control.h"
 #include "skin/controls/button.h"
 #include "skin/controls/edit_control.h"
 #include "skin/controls/image_control.h"
+#include "skin/controls/slider.h"
+#include "skin/controls/tab_control.h"
 #include "skin/controls/text_control.h"
 #include "skin/dialogs/popup_dialog.h"
 #include "skin/list/list_view.h"
+#include "skin/menu/menu_style.h"
 #include "skin/scroll/scroller_style.h"
 #include "skin/style/control_style.h"
 #include "skin/style/image_style.h"
 #include "skin/style/resource_styles.h"
+#include "skin/view/image_view.h"
 
 #include <algorithm>
 
@@ -62,6 +67,11 @@ constexpr ElementKind kElementKinds[] = {
 
     // Menus, dialogs and the other controls
     {Type::PopupDlg, "popupdlg", Style<CPopupDlgStyle>},
+    {Type::Menu, "menu", Style<CMenuStyle>},
+    {Type::BoxCtrl, "boxctrl", Style<CBoxStyle>, Captioned<CBoxCtrl>},
+    {Type::TabCtrl, "tabctrl", Style<CTabStyle>, Control<CTabCtrl>},
+    {Type::Slider, "slider", Style<CSliderStyle>, Control<CSlider>},
+    {Type::ImageView, "imageview", Style<CImageViewStyle>, Control<CImageView>},
 };
 
 } // namespace
