@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
+#include "viewer/export/export_host.h"
 
 namespace orvane::catalog {
 class CItemList;
-struct SaveOptions;
-struct ViewerSettings;
-} // namespace orvane::catalog
+}
 
 namespace orvane::skin {
 class CItemLoader;
@@ -19,18 +17,13 @@ enum class Animate : bool { No, Yes };
 
 /// What the picture window, the slide show and the picture tools need of the browser, which outlives them.
 /// An index is that of an entry of the list, or -1 for none. UI thread only.
-class IViewerHost {
+class IViewerHost : public IExportHost {
 public:
     virtual catalog::CItemList& GetItems() = 0;
-    virtual catalog::ViewerSettings& GetViewerSettings() = 0;
-    virtual const catalog::SaveOptions& GetSaveOptions() const = 0;
 
     virtual skin::CItemLoader& GetLoader() = 0;
     /// Does not return before the loader has let go of the items.
     virtual void StopLoader() = 0;
-    /// Makes room for a large decode, at the cost of all decoded pictures but the viewer's and its
-    /// neighbours.
-    virtual void FreeDistantPictures(std::size_t bytes_wanted) = 0;
 
     virtual int GetSelectedIndex() const = 0;
     virtual int GetViewerIndex() const = 0;

@@ -57,6 +57,13 @@ bool ExchangeViewerSettings(ViewerSettings& settings, Exchange direction)
     return true;
 }
 
+ViewerSettings LoadViewerSettings()
+{
+    ViewerSettings settings;
+    ExchangeValues(settings, Exchange::Load);
+    return settings;
+}
+
 int GetViewRotation(const ViewerSettings& settings, int stored_rotation)
 {
     if (stored_rotation == ViewState::kUnsetRotation)

@@ -49,6 +49,9 @@ struct ViewerSettings {
 /// from the one last loaded or written, answering whether it did.
 bool ExchangeViewerSettings(ViewerSettings& settings, Exchange direction);
 
+/// The settings as the registry has them, for code that cannot reach the browser's.
+ViewerSettings LoadViewerSettings();
+
 /// The rotation to show a picture with: 0 to 359 degrees, or one of the two automatic ones of `ViewState`.
 int GetViewRotation(const ViewerSettings& settings, int stored_rotation);
 

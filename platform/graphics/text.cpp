@@ -178,6 +178,27 @@ void PaintLine(DeviceContext& dc, const Rect& clip, ScaledFont& font, const Line
     }
 }
 
+/// Counter-clockwise, about the point 0, 0.
+Rect TurnRect(Rect rect, int degrees)
+{
+    for (; degrees > 0; degrees -= 90)
+        rect = {rect.top, -rect.right, rect.bottom, -rect.left};
+    return rect;
+}
+
+detail::GlyphImage TurnGlyph(const detail::GlyphImage& image, int degrees)
+{
+    detail::GlyphImage turned{TurnRect(image.rect, degrees), image.coverage};
+    auto level = image.coverage.begin();
+    for (int y = image.rect.top; y < image.rect.bottom; ++y) {
+        for (int x = image.rect.left; x < image.rect.right; ++x) {
+            const Point at = TurnRect(Rect::At({x, y}, {1, 1}), degrees).TopLeft() - turned.rect.TopLeft();
+            turned.coverage[static_cast<std::size_t>(at.y) * turned.rect.Width() + at.x] = *level++;
+        }
+    }
+    return turned;
+}
+
 void ReportDrawn(DeviceContext& dc, std::u16string_view text, const Layout& layout, const Rect& limit,
                  int slack)
 {
@@ -223,6 +244,30 @@ int DrawText(DeviceContext& dc, std::u16string_view text, const Rect& rect, Text
 {
     Rect copy = rect;
     return DrawText(dc, text, copy, format);
+}
+
+void DrawTurnedText(DeviceContext& dc, std::u16string_view text, Point origin, int degrees)
+{
+    const auto lock = detail::LockFonts();
+    ScaledFont& font = dc.GetState().font.GetScaled();
+    const TextMetrics& metrics = font.GetMetrics();
+    const Point corner = origin + dc.GetPixelOffset();
+    for (SubPixels x = 0; !text.empty() && x < kUnlimited * kSubPixels;) {
+        const char32_t character = TakeCodePoint(text);
+        const SubPixels advance = font.GetAdvance(character);
+        const Point pen{static_cast<int>(x / kSubPixels), metrics.ascent};
+        const Rect reach = Rect::At({pen.x, 0}, {ToWholePixels(advance), metrics.height})
+                               .Inflated(metrics.height / 2, metrics.height / 2);
+        if (const Region drawable = dc.GetDrawable(TurnRect(reach, degrees).Offset(corner));
+            !drawable.IsEmpty()) {
+            const detail::GlyphImage image = TurnGlyph(font.GetImage(character, x % kSubPixels), degrees);
+            const Point turned_pen = corner + TurnRect(Rect::At(pen, {}), degrees).TopLeft();
+            for (const Rect& part : drawable.GetRects())
+                PaintGlyph(*dc.GetBitmap(), part, image, turned_pen, dc.GetState().text_color);
+            dc.OnDrawn(drawable.GetBounds(), false);
+        }
+        x += advance;
+    }
 }
 
 Size GetTextExtent(Font font, std::u16string_view text)

@@ -32,6 +32,10 @@ inline constexpr TextFormat DT_END_ELLIPSIS = 0x8000;
 int DrawText(DeviceContext& dc, std::u16string_view text, Rect& rect, TextFormat format);
 int DrawText(DeviceContext& dc, std::u16string_view text, const Rect& rect, TextFormat format);
 
+/// One line, taken literally and without a background, turned counter-clockwise by 0, 90, 180 or 270 degrees
+/// about its top-left corner, which is at `origin`.
+void DrawTurnedText(DeviceContext& dc, std::u16string_view text, Point origin, int degrees);
+
 /// Of one line, taken literally.
 Size GetTextExtent(Font font, std::u16string_view text);
 

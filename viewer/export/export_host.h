@@ -13,9 +13,10 @@ namespace orvane::viewer {
 class IExportHost {
 public:
     virtual const catalog::SaveOptions& GetSaveOptions() const = 0;
-    virtual const catalog::ViewerSettings& GetViewerSettings() const = 0;
+    virtual catalog::ViewerSettings& GetViewerSettings() = 0;
 
-    /// Frees the decoded pictures that are not about to be shown, ahead of a large decode.
+    /// Makes room for a large decode, at the cost of all decoded pictures but the viewer's and its
+    /// neighbours.
     virtual void FreeDistantPictures(std::size_t bytes_wanted) = 0;
 
 protected:

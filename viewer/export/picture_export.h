@@ -51,6 +51,8 @@ public:
                                     platform::IfExists if_exists = platform::IfExists::Replace);
 
 private:
+    static constexpr int kFullColorBits = 24;
+
     enum class Done : std::uint32_t { Notes = 0x2, Fade = 0x8, Crop = 0x20, Transform = 0x40 };
 
     bool TakeViewState(catalog::CItem& item);
@@ -66,7 +68,7 @@ private:
     imaging::ImageResult ApplyTransform();
     bool WidenTo24Bits();
     bool EnlargeTo(Size size);
-    bool DrawNotes();
+    void DrawNotes();
 
     imaging::MetadataPtr OpenSourceMetadata(std::u16string_view target_name) const;
     void UpdateMetadata(imaging::IImageMetadata& metadata) const;
