@@ -79,10 +79,13 @@ void CKineticAdaptor::YieldToInput()
     const WindowHandle window = view_.GetWindow()->GetHandle();
     Message message;
     if (PeekMessage(message, {WM_MOUSEFIRST, WM_MOUSELAST, window}, PM_NOREMOVE)) {
-        // A press on the bar, like one outside, never reaches the view, which could not settle afterwards.
+        // A press outside, or on the bar or another control over it, never reaches the view, which could not
+        // settle afterwards.
         const CControl* hit =
-            message.message == WM_LBUTTONDOWN ? view_.HitTest(PointFrom(message.lparam)) : nullptr;
-        if (hit && (hit == &view_ || hit->HasFlag(CTRLF_NOPOINTER)))
+            message.message == WM_LBUTTONDOWN ? view_.GetRoot().HitTest(PointFrom(message.lparam)) : nullptr;
+        while (hit && hit != &view_ && hit->HasFlag(CTRLF_NOPOINTER))
+            hit = hit->GetParent();
+        if (hit == &view_)
             SetState(State::Idle);
         else
             StopInRange();

@@ -28,6 +28,9 @@ using namespace skin;
 
 namespace {
 
+/// The code of a tab's command when no tab was selected.
+constexpr int kNoTabBefore = 0xFFFF;
+
 /// Leaves every command to the frame, and is black where its element paints nothing.
 class TestScreen : public CControl {
 public:
@@ -49,7 +52,8 @@ public:
 private:
     bool OnCommand(const Command& command) override
     {
-        if (command.code < platform::EN_SETFOCUS)
+        // An edit's native window has much to say, which no test of the skin is about.
+        if (command.code < platform::EN_SETFOCUS || command.code == kNoTabBefore)
             commands.push_back(command);
         return CSkinFrame::OnCommand(command);
     }
