@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/string_ids.h"
 #include "skin/settings/settings_dialog.h"
 
 // The id of a command that the user can choose is also the id of its text.
@@ -50,11 +51,11 @@ inline constexpr int CMD_SEND_EMAIL = 1125;
 inline constexpr int CMD_UPLOAD_TO = 1159;
 inline constexpr int CMD_UPLOAD_FACEBOOK = 1111;
 inline constexpr int CMD_UPLOAD_FLICKR = 1158;
-inline constexpr int CMD_FILE = 4393;
+inline constexpr int CMD_FILE = shell::IDS_FILE;
 inline constexpr int CMD_COPY_TO_FOLDER = 1119;
 inline constexpr int CMD_MOVE_TO_FOLDER = 1120;
 inline constexpr int CMD_RENAME = 1122;
-inline constexpr int CMD_DELETE = 4325;
+inline constexpr int CMD_DELETE = shell::IDS_DELETE;
 inline constexpr int CMD_SAVE = 1360;
 inline constexpr int CMD_SAVE_AS = 1114;
 inline constexpr int CMD_SET_TO_CONTACT = 1116;

@@ -2,8 +2,7 @@
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/text.h"
 #include "tests/support/paths.h"
-#include "tests/support/platform/process.h"
-#include "tests/support/platform/test_device.h"
+#include "tests/support/platform/virtual_desktop.h"
 
 #include <gmock/gmock.h>
 
@@ -21,36 +20,12 @@ std::string FirstLine(const std::string& text)
     return text.substr(0, text.find('\n'));
 }
 
-/// Nothing but what a bare login has. The desktop's libraries keep memory to the end, which is not our leak.
-ProcessOptions BareEnvironment(const TempFolder& home, std::vector<std::string> more)
-{
-    more.insert(more.end(),
-                {"HOME=" + home.Path().string(), "PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0"});
-    return {.environment = more, .inherit_environment = false};
-}
-
-struct RealDisplay : testing::Test {
+struct RealDisplay : testing::Test, VirtualDesktop {
     void SetUp() override
     {
-        options = BareEnvironment(home, {"DISPLAY=:" + server.ReadLine()});
         probe.emplace(std::vector<std::string>{BinDir() / "screen_probe"}, options);
         ASSERT_EQ(probe->ReadLine(), "ready");
-        window = FirstLine(Run({"xdotool", "search", "--sync", "--name", "Probe"}));
-        Run({"xdotool", "windowmove", window, "0", "0", "windowfocus", "--sync", window});
-    }
-
-    void TearDown() override
-    {
-        probe.reset();
-        server.Signal(SIGTERM);
-        server.Wait();
-    }
-
-    std::string Run(const std::vector<std::string>& command) const
-    {
-        const ProcessResult result = RunProcess(command, options);
-        EXPECT_EQ(result.status, 0) << command[0] << ": " << result.err;
-        return result.out;
+        window = TakeWindow("Probe");
     }
 
     /// Whether the window comes to show the picture there, give or take how 16 bits are widened.
@@ -61,23 +36,13 @@ struct RealDisplay : testing::Test {
                                  std::to_string(at.x) + "+" + std::to_string(at.y);
         return Eventually([&] {
             const std::string rgb =
-                Run({"import", "-silent", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"});
+                RunTool({"import", "-silent", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"});
             bool is_same = std::ssize(rgb) == 3 * size.width * size.height;
             for (int i = 0; is_same && i < size.width * size.height; ++i)
                 is_same = Pack565(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]) ==
                           expected.Row565(i / size.width)[i % size.width];
             return is_same;
         });
-    }
-
-    static bool Eventually(const std::function<bool()>& condition)
-    {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
     }
 
     void ExpectOrderlyEnd(const std::vector<std::string>& last_lines)
@@ -89,9 +54,6 @@ struct RealDisplay : testing::Test {
         EXPECT_EQ(result.err, "");
     }
 
-    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24"}};
-    TempFolder home;
-    ProcessOptions options;
     std::optional<Process> probe;
     std::string window;
 };
@@ -106,26 +68,26 @@ TEST_F(RealDisplay, ShowsTextTakesClicksAndKeysResizesAndCloses)
     DrawText(dc, u"Orvane", expected->GetBounds(), DT_SINGLELINE);
     EXPECT_TRUE(Shows(*expected, {0, 0}));
 
-    Run({"xdotool", "mousemove", "120", "300", "click", "1"});
+    RunTool({"xdotool", "mousemove", "120", "300", "click", "1"});
     EXPECT_EQ(probe->ReadLine(), "tap 120 300");
-    Run({"xdotool", "type", "Hi theree"});
-    Run({"xdotool", "key", "BackSpace", "ctrl+a", "ctrl+c", "End", "ctrl+v", "Return"});
+    RunTool({"xdotool", "type", "Hi theree"});
+    RunTool({"xdotool", "key", "BackSpace", "ctrl+a", "ctrl+c", "End", "ctrl+v", "Return"});
     EXPECT_EQ(probe->ReadLine(), "key 13 after Hi thereHi there");
-    Run({"xdotool", "click", "5"});
+    RunTool({"xdotool", "click", "5"});
     EXPECT_THAT(probe->ReadLine(), HasSubstr("key 40"));
 
-    Run({"xdotool", "windowsize", window, "800", "480"});
+    RunTool({"xdotool", "windowsize", window, "800", "480"});
     EXPECT_EQ(probe->ReadLine(), "size 800 480");
     FillRect(dc, expected->GetBounds(), CreateSolidBrush(Rgb(0, 0, 255)));
     EXPECT_TRUE(Shows(*expected, {600, 440}));
 
-    Run({BinDir() / "close_window", window});
+    RunTool({BinDir() / "close_window", window});
     ExpectOrderlyEnd({"destroyed"});
 }
 
 TEST_F(RealDisplay, ASignalEndsAnOpenMenuAndThenTheProgram)
 {
-    Run({"xdotool", "mousemove", "120", "300", "click", "3"});
+    RunTool({"xdotool", "mousemove", "120", "300", "click", "3"});
     EXPECT_EQ(probe->ReadLine(), "menu");
     probe->Signal(SIGTERM);
     ExpectOrderlyEnd({"chose 0", "destroyed"});
@@ -135,7 +97,7 @@ TEST_F(RealDisplay, AnIdleProgramSleeps)
 {
     const auto count_wake_ups = [&] {
         const std::string status =
-            Run({"grep", "^voluntary_ctxt", "/proc/" + std::to_string(probe->GetId()) + "/status"});
+            RunTool({"grep", "^voluntary_ctxt", "/proc/" + std::to_string(probe->GetId()) + "/status"});
         return std::stoi(status.substr(status.find(':') + 1));
     };
     EXPECT_TRUE(Eventually([&] {
@@ -154,12 +116,12 @@ TEST_F(RealDisplay, ASecondProgramOnTheDeviceRaisesTheFirstAndOneOnAnotherDevice
     ASSERT_EQ(other.ReadLine(), "ready");
 
     // The other window opens over this one, if it is moved back to the middle.
-    Run({"xdotool", "windowmove", window, "272", "64", "mousemove", "512", "400"});
+    RunTool({"xdotool", "windowmove", window, "272", "64", "mousemove", "512", "400"});
     const auto is_on_top = [&] {
-        return Run({"xdotool", "getmouselocation"}).ends_with("window:" + window + "\n");
+        return RunTool({"xdotool", "getmouselocation"}).ends_with("window:" + window + "\n");
     };
     ASSERT_FALSE(is_on_top());
-    EXPECT_EQ(Run({BinDir() / "screen_probe"}), "raised the other\n");
+    EXPECT_EQ(RunTool({BinDir() / "screen_probe"}), "raised the other\n");
     EXPECT_TRUE(Eventually(is_on_top));
 }
 

@@ -1,0 +1,288 @@
+#include "platform/base/scope_guard.h"
+#include "platform/files/file_hook.h"
+#include "tests/support/browser/journey.h"
+
+#include <gmock/gmock.h>
+
+namespace orvane::test {
+namespace {
+
+using namespace browser;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::u16string Numbered(std::u16string_view before, int number, std::u16string_view after = u"")
+{
+    const std::string digits = std::to_string(number);
+    return std::u16string(before) + std::u16string(digits.begin(), digits.end()) + std::u16string(after);
+}
+
+TEST(Browsing, LeadsFromHomeIntoFoldersAndBack)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\My Documents\\red.jpg", kRed);
+    orvane.AddPhoto(u"\\My Documents\\Trip\\green.png", kGreen);
+    orvane.Launch();
+    EXPECT_THAT(orvane.GetEntries(),
+                ElementsAre(u"My Documents", u"Camera Roll", u"Favorites", u"My Albums", u"Browse Device"));
+    EXPECT_TRUE(orvane.Shows(u"2 Images")) << orvane.DescribeTexts();
+    EXPECT_EQ(orvane.GetDesktop().title, u"Talvo Orvane");
+
+    orvane.OpenEntry(u"My Documents");
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"red", u"green"));
+    EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"red"), kRed));
+    EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"green"), kGreen));
+    orvane.TapTab(CMD_UP);
+    EXPECT_EQ(orvane.GetPlace(), u"Home");
+
+    for (const auto* name : {u"Browse Device", u"My Documents", u"Trip"})
+        orvane.OpenEntry(name);
+    EXPECT_TRUE(orvane.Shows(u"\\My Documents\\Trip"));
+    EXPECT_TRUE(orvane.Shows(u"green"));
+    orvane.TapTab(CMD_UP);
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"Trip", u"red"));
+    EXPECT_EQ(orvane.GetSelectedEntry(), u"Trip");
+
+    orvane.TapTab(CMD_HOME);
+    EXPECT_FALSE(orvane.GetBrowser().Back());
+    orvane.TapControl(CMD_CLOSE);
+    EXPECT_EQ(orvane.GetExitStatus(), 0);
+}
+
+TEST(Browsing, OpensWhatTheCommandLineNames)
+{
+    const struct {
+        std::u16string_view command_line;
+        std::u16string_view place;
+        std::u16string_view selected;
+    } cases[] = {
+        {u"\\Photos", u"\\Photos", u""},
+        {u"\"\\Photos\"", u"\\Photos", u""},
+        {u"\\Photos\\B.JPG", u"\\Photos", u"b"},
+        {u"\\Photos\\gone.jpg", u"\\Photos", u""},
+        {u"\\top.jpg", u"\\", u"top"},
+        {u"\\Nowhere\\a.jpg", u"Home", u""},
+        {u"a.jpg", u"Home", u""},
+    };
+    Journey orvane;
+    for (const auto* path : {u"\\Photos\\a.jpg", u"\\Photos\\b.jpg", u"\\top.jpg"})
+        orvane.AddPhoto(path);
+    for (const auto& expected : cases) {
+        orvane.Relaunch(expected.command_line);
+        EXPECT_EQ(orvane.GetPlace(), expected.place);
+        EXPECT_EQ(orvane.GetSelectedEntry(), expected.selected);
+    }
+}
+
+TEST(Browsing, UpWithoutAHistoryClimbsToTheRootOrGoesHome)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\Trip\\Day 1\\a.jpg");
+    orvane.Launch(u"\\Photos\\Trip\\");
+    for (const auto& [place, selected] :
+         {std::pair{u"\\Photos", u"Trip"}, {u"\\", u"Photos"}, {u"\\", u""}}) {
+        orvane.TapTab(CMD_UP);
+        EXPECT_EQ(orvane.GetPlace(), place);
+        EXPECT_EQ(orvane.GetSelectedEntry(), selected);
+    }
+
+    orvane.GetBrowser().ShowPickedFolder(u"\\Photos", false);
+    EXPECT_THAT(orvane.GetEntries(), IsEmpty());
+    orvane.GetBrowser().ShowPickedFolder(u"\\Photos", true);
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"a"));
+    orvane.TapTab(CMD_UP);
+    EXPECT_EQ(orvane.GetPlace(), u"Home");
+}
+
+TEST(Browsing, UpRestoresTheScrollPositionAndTheKeysBringThumbnailsIntoView)
+{
+    Journey orvane;
+    for (int number = 10; number < 50; ++number)
+        orvane.AddPhoto(Numbered(u"\\Photos\\", number, u"\\a.jpg"), kBlue, {64, 64});
+    orvane.Launch(u"\\Photos");
+    const Rect row = orvane.GetEntryRect(u"40");
+    orvane.OpenEntry(u"40");
+    orvane.TapTab(CMD_UP);
+    EXPECT_EQ(orvane.GetEntryRect(u"40"), row);
+
+    for (int step = 0; step < 30; ++step)
+        orvane.PressKey(platform::VK_UP);
+    ASSERT_EQ(orvane.GetSelectedEntry(), u"10");
+    EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"10"), kBlue));
+    orvane.PressKey(platform::VK_RETURN);
+    EXPECT_EQ(orvane.GetPlace(), u"\\Photos\\10");
+}
+
+TEST(Browsing, SortsByEachKeyTurnsTheOrderRoundAndKeepsItOverARestart)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\b.bmp", kRed, {30, 30});
+    orvane.AddPhoto(u"\\Photos\\c.bmp", kGreen, {10, 10});
+    orvane.AddPhoto(u"\\Photos\\a.bmp", kBlue, {20, 20});
+    orvane.Launch(u"\\Photos");
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"b", u"c", u"a"));
+
+    const std::pair<std::u16string_view, std::vector<std::u16string>> steps[] = {
+        {u"by Date", {u"a", u"c", u"b"}}, {u"by Date", {u"b", u"c", u"a"}}, {u"by Size", {u"c", u"a", u"b"}},
+        {u"by Name", {u"a", u"b", u"c"}}, {u"by Name", {u"c", u"b", u"a"}},
+    };
+    for (const auto& [key, order] : steps) {
+        orvane.ChooseFromMainMenu({u"Sort", key});
+        EXPECT_EQ(orvane.GetEntries(), order);
+        EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"a"), kBlue));
+    }
+    orvane.Relaunch(u"\\Photos");
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"c", u"b", u"a"));
+}
+
+TEST(Browsing, BothLooksFillTheirCells)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\red.jpg", kRed);
+    orvane.Launch(u"\\Photos");
+    const auto fills_cell = [&] {
+        const Rect cell = orvane.GetEntryRect(u"red", skin::ItemPart::Image);
+        EXPECT_LE(std::max(cell.Width(), cell.Height()), 120);
+        return IsNear(orvane.ColorAt(cell.TopLeft() + Point{0, 1}), kRed);
+    };
+    EXPECT_TRUE(orvane.Shows(u"red") && orvane.Shows(u"640")) << orvane.DescribeTexts();
+    EXPECT_TRUE(fills_cell());
+
+    orvane.ChooseFromMainMenu({u"Options", u"Icons View"});
+    EXPECT_FALSE(orvane.Shows(u"red"));
+    EXPECT_TRUE(fills_cell());
+    orvane.Resize({800, 480});
+    EXPECT_TRUE(fills_cell());
+
+    orvane.ChooseFromMainMenu({u"Options", u"Detail View"});
+    EXPECT_TRUE(orvane.Shows(u"red"));
+}
+
+TEST(Browsing, KeepsFavoritesAndDropsThoseThatAreGone)
+{
+    Journey orvane;
+    for (const auto* path : {u"\\Photos\\a.jpg", u"\\Photos\\Trip\\b.jpg", u"\\Photos\\Old\\c.jpg"})
+        orvane.AddPhoto(path);
+    orvane.Launch(u"\\Photos");
+    orvane.ChooseFromMainMenu({u"Add to Favorites"});
+    orvane.ChooseFromEntryMenu(u"Trip", {u"Add to Favorites"});
+    orvane.ChooseFromEntryMenu(u"Old", {u"Add to Favorites"});
+    std::filesystem::remove_all(orvane.DesktopPath(u"\\Photos\\Old"));
+
+    orvane.Relaunch();
+    orvane.OpenEntry(u"Favorites");
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"Photos", u"Trip"));
+    orvane.OpenEntry(u"Photos");
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"a"));
+    orvane.TapTab(CMD_UP);
+
+    orvane.ChooseFromEntryMenu(u"Photos", {u"Delete Favorite"});
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"Trip"));
+    EXPECT_THAT(catalog::CRecentList::Favorites().GetAll(), ElementsAre(u"\\Photos\\Trip"));
+    EXPECT_TRUE(orvane.Exists(u"\\Photos\\a.jpg"));
+}
+
+TEST(Browsing, ShowsThePicturesOfAnAlbumAndReturnsToWhereItWasOpened)
+{
+    Journey orvane;
+    orvane.WriteFile(
+        u"\\My Documents\\Trip\\Holiday.tab",
+        MakeAlbumFile(101, {{.name = u"sea.jpg", .embedded = MakeImageFile({200, 150}, kBlue)},
+                            {.name = u"sun.jpg", .embedded = MakeImageFile({200, 150}, kYellow)}}));
+    catalog::CRecentList::Favorites().Add(u"\\My Documents\\Trip");
+    orvane.Launch();
+    EXPECT_TRUE(orvane.Shows(u"1 Albums"));
+
+    orvane.OpenEntry(u"My Albums");
+    orvane.OpenEntry(u"Holiday");
+    EXPECT_EQ(orvane.GetPlace(), u"\\My Documents\\Trip\\Holiday.tab");
+    EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"sea"), kBlue));
+    EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"sun"), kYellow));
+
+    orvane.TapTab(CMD_HOME);
+    for (const auto* name : {u"Favorites", u"Trip", u"Holiday"})
+        orvane.OpenEntry(name);
+    orvane.TapTab(CMD_UP);
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"Holiday"));
+}
+
+TEST(Browsing, HomeEndsALongScanAndOtherTapsAreIgnoredMeanwhile)
+{
+    constexpr int kFolders = 40;
+    Journey orvane;
+    for (int number = 0; number < kFolders; ++number)
+        orvane.AddPhoto(Numbered(u"\\My Documents\\", number, u"\\a.jpg"));
+    orvane.Launch();
+    catalog::CItemList& items = orvane.GetBrowser().GetItems();
+
+    // A card on which every look at a file takes two seconds, until the scan is over.
+    int most_listed = 0;
+    platform::SetFileCallHook([&](auto...) {
+        if (orvane.GetBrowser().GetPlace().mode == catalog::BROWSE_MYDOCUMENTS) {
+            platform::Sleep(2000);
+            most_listed = items.GetCount();
+        }
+        return ErrorCode::Success;
+    });
+    const ScopeGuard unhook([] { platform::SetFileCallHook({}); });
+    const auto tap_at_count = [&](int count, Point at) {
+        orvane.InterruptWhen([&, count] { return most_listed >= count; });
+        orvane.Tap(at);
+    };
+    tap_at_count(3, orvane.GetEntryRect(u"My Documents").Center());
+    EXPECT_EQ(orvane.GetPlace(), u"My Documents");
+    tap_at_count(6, orvane.GetBrowser().GetListView().GetItemRect(0)->Center());
+    tap_at_count(9, orvane.FindText(u"Actions").value().rect.Center());
+    orvane.TapText(u"Home");
+    orvane.WaitForLoader();
+
+    EXPECT_EQ(orvane.GetPlace(), u"Home");
+    EXPECT_LT(most_listed, kFolders / 2);
+    EXPECT_TRUE(orvane.Shows(u"Browse"));
+    EXPECT_FALSE(orvane.Get(IDC_ACTIONSBAR).IsVisible());
+}
+
+TEST(Browsing, BrokenPicturesAndVanishedFoldersAreNoHarm)
+{
+    Journey orvane;
+    orvane.WriteFile(u"\\Photos\\broken.jpg", "no picture");
+    orvane.WriteFile(u"\\Photos\\broken album.tab", "TAB 101");
+    orvane.AddPhoto(u"\\Photos\\good.jpg", kGreen);
+    orvane.MakeFolder(u"\\Photos\\Gone");
+    orvane.Launch(u"\\Photos");
+    EXPECT_THAT(orvane.GetEntries(), Contains(u"broken"));
+    EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"good"), kGreen));
+
+    std::filesystem::remove_all(orvane.DesktopPath(u"\\Photos\\Gone"));
+    for (const auto* name : {u"Gone", u"broken album"}) {
+        orvane.OpenEntry(name);
+        EXPECT_THAT(orvane.GetEntries(), IsEmpty());
+        EXPECT_TRUE(orvane.Shows(name));
+        orvane.TapTab(CMD_UP);
+    }
+}
+
+TEST(Browsing, TheLetterBarFollowsWhatTellsTheNamesApart)
+{
+    Journey orvane;
+    orvane.MakeFolder(u"\\Photos\\Zoo");
+    for (const int number : {101, 102, 103, 104, 301, 302, 701, 702})
+        orvane.AddPhoto(Numbered(u"\\Photos\\IMG_", number, u".jpg"));
+    orvane.Launch(u"\\Photos");
+    const auto get_letters = [&] {
+        CBrowserListView& list = orvane.GetBrowser().GetListView();
+        skin::LetterEntry entries[skin::kMaxLetters];
+        std::vector<std::tuple<char, int, int>> letters;
+        for (const auto& entry : std::span(entries, list.GetLetters(*list.GetScrollBar(), entries)))
+            letters.emplace_back(entry.letter, entry.first_item, entry.item_count);
+        return letters;
+    };
+    EXPECT_THAT(get_letters(), IsEmpty());
+    orvane.ChooseFromMainMenu({u"Sort", u"by Name"});
+    EXPECT_THAT(get_letters(),
+                ElementsAre(std::tuple{'1', 1, 4}, std::tuple{'3', 5, 2}, std::tuple{'7', 7, 2}));
+}
+
+} // namespace
+} // namespace orvane::test

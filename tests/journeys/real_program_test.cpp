@@ -1,0 +1,72 @@
+#include "tests/support/browser/journey.h"
+#include "tests/support/paths.h"
+#include "tests/support/platform/virtual_desktop.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace orvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MatchesRegex;
+
+struct RealProgram : testing::Test, VirtualDesktop {
+    /// Whether the screen comes to show a patch of the colour.
+    bool ComesToShow(ColorRef color) const
+    {
+        constexpr int kPatchPixels = 1000;
+        return Eventually([&] {
+            const std::string rgb = RunTool({"import", "-silent", "-window", "root", "-depth", "8", "rgb:-"});
+            int count = 0;
+            for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+                count += IsNear(Rgb(rgb[i], rgb[i + 1], rgb[i + 2]), color);
+            return count >= kPatchPixels;
+        });
+    }
+
+    void AddPhoto(const fs::path& path, ColorRef color) const
+    {
+        const FileBytes file = MakeImageFile({640, 480}, color);
+        WriteDesktopFile(home.Path() / path, std::string(file.begin(), file.end()));
+    }
+};
+
+TEST_F(RealProgram, ShowsAFolderTakesAClickStandsAloneAndEndsInOrder)
+{
+    AddPhoto("Photos/Trip/red.jpg", kRed);
+    AddPhoto("Photos/green.jpg", kGreen);
+    Process first({BinDir() / "orvane", home.Path() / "Photos/Trip"}, options);
+    TakeWindow("Talvo Orvane");
+    EXPECT_TRUE(ComesToShow(kRed));
+
+    const std::string up_tab[] = {"180", "600"};
+    RunTool({"xdotool", "mousemove", up_tab[0], up_tab[1], "click", "1"});
+    EXPECT_TRUE(ComesToShow(kGreen));
+
+    EXPECT_EQ(RunProcess({BinDir() / "orvane"}, options).status, 255);
+
+    first.Signal(SIGTERM);
+    const ProcessResult result = first.Wait();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(fs::exists(home.Path() / ".config/orvane/registry.ini"));
+}
+
+TEST_F(RealProgram, NamesTheSkinThatItCannotLoad)
+{
+    const fs::path program = home.Path() / "orvane";
+    fs::copy_file(BinDir() / "orvane", program);
+    const auto expect_failure = [&] {
+        const ProcessResult result = RunProcess({program}, options);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.err, MatchesRegex("orvane: [^\n]*/Skins/Default.vga.tpk\n"));
+    };
+    expect_failure();
+    WriteDesktopFile(home.Path() / "Skins/Default.vga.tpk", "TP# and no more");
+    expect_failure();
+}
+
+} // namespace
+} // namespace orvane::test
