@@ -10,6 +10,12 @@ void NativeControl::Bind(WindowHandle window, std::shared_ptr<NativeControl> con
     detail::FindWindowRecord(window)->control = std::move(control);
 }
 
+NativeControl* NativeControl::Of(WindowHandle window)
+{
+    const detail::Window* record = detail::FindWindowRecord(window);
+    return record ? record->control.get() : nullptr;
+}
+
 LResult NativeControl::Deliver(WindowHandle window, MessageId message, WParam wparam, LParam lparam)
 {
     const detail::Window* record = detail::FindWindowRecord(window);

@@ -23,6 +23,9 @@ public:
         return Deliver(window, message, wparam, lparam);
     }
 
+    /// Null for a window that is gone, or of no built-in class.
+    static NativeControl* Of(WindowHandle window);
+
 protected:
     /// Keeps the font and repaints on `WM_ENABLE`; the rest is `DefWindowProc`. The object outlives this call
     /// even if the window does not.
