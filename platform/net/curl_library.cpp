@@ -25,7 +25,9 @@ std::optional<CurlLibrary> Load()
         bind(curl.multi_remove_handle, "curl_multi_remove_handle") &&
         bind(curl.multi_perform, "curl_multi_perform") && bind(curl.multi_poll, "curl_multi_poll") &&
         bind(curl.multi_wakeup, "curl_multi_wakeup") && bind(curl.multi_info_read, "curl_multi_info_read") &&
-        bind(curl.slist_append, "curl_slist_append") && bind(curl.slist_free_all, "curl_slist_free_all");
+        bind(curl.share_init, "curl_share_init") && bind(curl.share_setopt, "curl_share_setopt") &&
+        bind(curl.share_cleanup, "curl_share_cleanup") && bind(curl.slist_append, "curl_slist_append") &&
+        bind(curl.slist_free_all, "curl_slist_free_all");
     if (!is_complete || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return std::nullopt;
     return curl;
@@ -56,6 +58,7 @@ ErrorCode ErrorFromCurl(CURLcode code)
     case CURLE_OPERATION_TIMEDOUT:
         return ErrorCode::InternetTimeout;
     case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
         return ErrorCode::InternetBadCertificate;
     case CURLE_LOGIN_DENIED:
         return ErrorCode::InternetLoginFailure;

@@ -27,14 +27,16 @@ bool SetVerb(Transfer& transfer, std::u16string_view verb)
 {
     if (verb == u"HEAD")
         return transfer.SetOption(CURLOPT_NOBODY, 1L);
+    if (verb == u"POST")
+        return transfer.SetOption(CURLOPT_POSTFIELDS, "");
     return verb == u"GET" || transfer.SetOption(CURLOPT_CUSTOMREQUEST, ToUtf8(verb).c_str());
 }
 
-/// A redirection may add encryption but not drop it, and never leaves the web.
-bool FollowRedirections(Transfer& transfer, InternetScheme scheme)
+/// A redirection never leaves the web, and drops encryption only where the session allows that.
+bool FollowRedirections(Transfer& transfer, const InternetSession& session, InternetScheme scheme)
 {
-    return transfer.SetOption(CURLOPT_PROTOCOLS_STR,
-                              scheme == InternetScheme::Https ? "https" : "http,https") &&
+    const bool stays_encrypted = scheme == InternetScheme::Https && !session.may_drop_encryption;
+    return transfer.SetOption(CURLOPT_PROTOCOLS_STR, stays_encrypted ? "https" : "http,https") &&
            transfer.SetOption(CURLOPT_FOLLOWLOCATION, 1L) &&
            transfer.SetOption(CURLOPT_MAXREDIRS, kMostRedirections);
 }
@@ -53,14 +55,15 @@ Result<std::shared_ptr<HttpRequest>> HttpRequest::Open(const InternetSession& se
     if (!created)
         return created.error();
     Transfer& transfer = **created;
-    if (!SetVerb(transfer, verb) || !FollowRedirections(transfer, server.scheme) ||
+    if (!SetVerb(transfer, verb) || !FollowRedirections(transfer, session, server.scheme) ||
         !transfer.SetOption(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1}) ||
         !transfer.SetOption(CURLOPT_USERAGENT, ToUtf8(session.agent).c_str()))
         return ErrorCode::InternetInternalError;
-    return std::make_shared<HttpRequest>(std::move(*created));
+    return std::make_shared<HttpRequest>(std::move(*created), ToUtf8(verb));
 }
 
-HttpRequest::HttpRequest(std::unique_ptr<Transfer> transfer) : transfer_(std::move(transfer))
+HttpRequest::HttpRequest(std::unique_ptr<Transfer> transfer, std::string verb)
+    : transfer_(std::move(transfer)), verb_(std::move(verb))
 {
     transfer_->WatchHeaders([this](std::string_view line) { OnHeaderLine(line); });
 }
@@ -78,6 +81,25 @@ ErrorCode HttpRequest::AddHeader(std::u16string_view line)
 ErrorCode HttpRequest::Send()
 {
     return transfer_->RunUntil([this] { return has_final_headers_; });
+}
+
+ErrorCode HttpRequest::Send(RequestBody& body)
+{
+    // The two empty headers keep the library from adding its own; a content type of the caller's still goes.
+    const bool is_ready =
+        transfer_->SetBody(body) &&
+        transfer_->SetOption(CURLOPT_POSTFIELDS, static_cast<const char*>(nullptr)) &&
+        transfer_->SetOption(CURLOPT_POST, 1L) &&
+        transfer_->SetOption(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.GetSize())) &&
+        (verb_ == "POST" || transfer_->SetOption(CURLOPT_CUSTOMREQUEST, verb_.c_str())) &&
+        transfer_->AddToOption(CURLOPT_HTTPHEADER, "Expect:") &&
+        transfer_->AddToOption(CURLOPT_HTTPHEADER, "Content-Type:");
+    return is_ready ? Send() : ErrorCode::InternetInternalError;
+}
+
+void HttpRequest::UseOldProtocolVersion()
+{
+    transfer_->SetOption(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_0});
 }
 
 void HttpRequest::OnHeaderLine(std::string_view line)

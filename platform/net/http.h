@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/net/session.h"
 #include "platform/net/url.h"
-#include "platform/system/clock.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,18 +11,6 @@
 #include <vector>
 
 namespace orvane::platform {
-
-/// Under this key of the machine's root, a value "host:port" = "other-host:port" sends connections elsewhere.
-constexpr std::u16string_view kRedirectsKey = u"Software\\TALVO\\Orvane\\Desktop\\Redirects";
-
-/// What the requests of one client have in common. It holds nothing that needs closing.
-struct InternetSession {
-    std::u16string agent;
-    Milliseconds connect_timeout = 60000;
-
-    /// How long the server may stay silent, before its answer or within it.
-    Milliseconds receive_timeout = 30000;
-};
 
 class Transfer;
 
@@ -34,7 +22,7 @@ public:
                                                      const InternetServer& server, std::u16string_view verb,
                                                      std::u16string_view path);
 
-    explicit HttpRequest(std::unique_ptr<Transfer> transfer);
+    HttpRequest(std::unique_ptr<Transfer> transfer, std::string verb);
     ~HttpRequest();
 
     /// "Name: value", before `Send`. A line break in it is refused.
@@ -43,6 +31,12 @@ public:
     /// Sends the request, follows redirections, and returns when the answer's headers are there. Any status
     /// is a success.
     ErrorCode Send();
+
+    /// The same with a body, which must outlive the request.
+    ErrorCode Send(RequestBody& body);
+
+    /// Before `Send`, for servers that cannot take HTTP/1.1.
+    void UseOldProtocolVersion();
 
     int GetStatusCode() const;
 
@@ -65,6 +59,7 @@ private:
     void OnHeaderLine(std::string_view line);
 
     std::unique_ptr<Transfer> transfer_;
+    std::string verb_;
     bool names_location_ = false;
     bool has_final_headers_ = false;
 };

@@ -1,19 +1,35 @@
 #pragma once
 
 #include "platform/net/curl_library.h"
-#include "platform/net/http.h"
+#include "platform/net/session.h"
+#include "platform/net/url.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace orvane::platform {
+
+class ConnectionPool {
+public:
+    ConnectionPool() = default;
+    ConnectionPool(const ConnectionPool&) = delete;
+    ConnectionPool& operator=(const ConnectionPool&) = delete;
+    ~ConnectionPool();
+
+    CURLSH* GetShare(const CurlLibrary& curl);
+
+private:
+    CURLSH* share_ = nullptr;
+};
 
 /// One exchange with a server, of any protocol; the platform layer's own. It has no thread: it moves only
 /// within `RunUntil`, on the caller's. The class of each protocol sets its own options on it.
 class Transfer {
 public:
-    /// With what all protocols share: the address, the login, the time-outs and the redirect table.
+    /// With what all protocols share: the address, the login, the session and the redirect table.
     static Result<std::unique_ptr<Transfer>> Create(const InternetSession& session,
                                                     const InternetServer& server, std::u16string_view path);
 
@@ -38,6 +54,9 @@ public:
         return value;
     }
 
+    /// Where an upload takes its bytes from. The body must last as long as the exchange is run.
+    bool SetBody(RequestBody& body);
+
     /// Is shown each line of the answers' headers, with its line end.
     void WatchHeaders(std::function<void(std::string_view)> watcher) { header_watcher_ = std::move(watcher); }
 
@@ -49,17 +68,22 @@ public:
     Result<std::size_t> Read(std::span<std::uint8_t> buffer);
     std::uint64_t GetBytesRead() const { return bytes_read_; }
 
-    void SetReceiveTimeout(Milliseconds timeout) { receive_timeout_ = timeout; }
+    void SetReceiveTimeout(Milliseconds timeout) { session_.receive_timeout = timeout; }
 
     /// From any thread.
     void Cancel();
 
 private:
-    explicit Transfer(const CurlLibrary& curl);
+    Transfer(const CurlLibrary& curl, InternetSession session);
 
-    bool Configure(const InternetSession& session, const InternetServer& server, const std::string& url);
+    bool Configure(const InternetServer& server, const std::string& url);
+    bool ChooseRoute(const InternetServer& server);
     bool ApplyRedirectTable();
+    bool ApplyTrustedCertificates();
+    bool LoadCookies();
+    void SaveCookies();
     void Step();
+    void AskWhetherToWait();
 
     /// Grows with every byte in either direction.
     std::uint64_t GetActivity() const;
@@ -67,14 +91,19 @@ private:
 
     static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* transfer);
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* transfer);
+    static std::size_t OnBodyWanted(char* data, std::size_t, std::size_t size, void* transfer);
+    static int OnRewind(void* transfer, curl_off_t offset, int origin);
     static int OnConnected(void* transfer, char*, char*, int, int);
 
     const CurlLibrary& curl_;
+    InternetSession session_;
     CURL* easy_;
     CURLM* multi_;
     std::map<CURLoption, curl_slist*> lists_;
     std::function<void(std::string_view)> header_watcher_;
-    Milliseconds receive_timeout_ = kInfinite;
+    RequestBody* body_ = nullptr;
+    std::optional<ErrorCode> body_error_;
+    std::chrono::steady_clock::time_point last_asked_ = std::chrono::steady_clock::now();
 
     bool is_connected_ = false;
     std::atomic<bool> is_cancelled_ = false;

@@ -104,4 +104,19 @@ Result<std::string> InternetCreateUrl(const InternetServer& server, std::u16stri
     return ToUtf8(Format(u"%s%s:%u", prefix, server.host, server.port)) + EscapePath(path);
 }
 
+std::string PercentEncode(std::string_view bytes)
+{
+    constexpr std::string_view kPlainMarks = "-._~";
+    std::string encoded;
+    for (const char character : bytes) {
+        const auto byte = static_cast<std::uint8_t>(character);
+        if ((byte < 0x80 && IsAlpha(byte)) || IsDigit(byte) ||
+            kPlainMarks.find(character) != kPlainMarks.npos)
+            encoded += character;
+        else
+            encoded += Format("%%%02X", byte);
+    }
+    return encoded;
+}
+
 } // namespace orvane::platform

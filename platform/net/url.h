@@ -31,4 +31,7 @@ Result<UrlComponents> InternetCrackUrl(std::u16string_view address);
 /// escaped.
 Result<std::string> InternetCreateUrl(const InternetServer& server, std::u16string_view path);
 
+/// Escapes all but letters, digits and "-._~", so that the bytes stay one path segment or one form value.
+std::string PercentEncode(std::string_view bytes);
+
 } // namespace orvane::platform
