@@ -83,6 +83,9 @@ public:
         if (!IsOpen())
             return false;
         dialog_->EndModal(IDOK);
+        // A tap on Cancel that came too late was not meant for the screen below.
+        foundation::DiscardMessages(WM_MOUSEFIRST, WM_MOUSELAST);
+        foundation::DiscardMessages(WM_KEYFIRST, WM_KEYLAST);
         return true;
     }
 
