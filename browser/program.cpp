@@ -8,6 +8,7 @@
 #include "platform/files/file_system.h"
 #include "platform/system/device.h"
 #include "platform/text/convert.h"
+#include "shell/items/shell_modules.h"
 #include "skin/window/main_app.h"
 
 namespace orvane::browser {
@@ -49,6 +50,8 @@ int WinMain(std::u16string_view command_line)
     const ScopeGuard delete_downloads(catalog::DeleteTempCopies);
     foundation::LoadLanguageModule(u"Orvane");
     const ScopeGuard free_language(foundation::FreeLanguageModule);
+    shell::InitShellModules();
+    const ScopeGuard free_modules([] { shell::FreeShellModules(); });
     return RunMainFrame(application, command_line);
 }
 

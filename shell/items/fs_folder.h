@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/find.h"
+#include "shell/items/make_item.h"
 #include "shell/items/shell_folder.h"
 
 namespace orvane::shell {
@@ -23,15 +24,19 @@ public:
     ErrorCode Delete(const CShellItem& item, std::u16string_view name = {}) override;
 
 private:
+    enum class Descend { No, Yes };
+
     void StartRecord(const CShellItem& item);
     ErrorCode OpenSearch();
     Result<CShellItem> FindNextItem();
     bool AcceptsFile(const platform::FindData& file) const;
     bool AcceptsFolder(const platform::FindData& folder) const;
-    const ExtensionIcon* FindIcon(std::u16string_view name) const;
+    const ExtensionIcon* FindIcon(const platform::FindData& entry) const;
     CShellItem MakeItem(const platform::FindData& entry) const;
     bool IsFoldersOnly() const;
-    ErrorCode CountItem(const CShellItem& item, CShellItemListBase& list, ItemTotals& totals);
+    NameForm GetNameForm() const;
+    ErrorCode CountItem(const CShellItem& item, Descend descend, CShellItemListBase& list,
+                        ItemTotals& totals);
     ErrorCode CountFolder(const CShellItem& folder, CShellItemListBase& list, ItemTotals& totals);
 
     EnumFlags flags_;

@@ -17,7 +17,7 @@ public:
     bool IsPresent() const { return is_present_; }
 
     /// Behaves from now on as if there were no plug-in.
-    void Disable() { is_present_ = false; }
+    void Disable() { is_present_ = is_enabled_ = false; }
 
     /// Loads the plug-in at first need; null when that fails.
     CShellModule* GetPluginModule();
@@ -36,6 +36,7 @@ private:
 
     std::u16string path_;
     bool is_present_ = false;
+    bool is_enabled_ = true;
     platform::Module library_;
     CShellModule* plugin_ = nullptr;
     ArcvaneReleaseFunction* release_ = nullptr;
