@@ -2,6 +2,7 @@
 
 #include "shell/string_ids.h"
 #include "skin/settings/settings_dialog.h"
+#include "viewer/command_ids.h"
 
 // The id of a command that the user can choose is also the id of its text.
 
@@ -19,19 +20,19 @@ using skin::IDC_TITLE;
 // The bars
 inline constexpr int CMD_ACTION = 1013;
 inline constexpr int CMD_ACTIONS_CLOSE = 1014;
-inline constexpr int CMD_CLOSE = 1102;
+using viewer::CMD_CLOSE;
 inline constexpr int CMD_HOME = 1104;
 inline constexpr int CMD_ACTIONS = 1112;
 inline constexpr int CMD_UP = 1118;
 inline constexpr int CMD_BROWSE_DEVICE = 2002;
 inline constexpr int CMD_BROWSE = 2007;
-inline constexpr int CMD_MENU = 2008;
+using viewer::CMD_MENU;
 inline constexpr int CMD_CAMERA = 2009;
 
 // The main menu
 inline constexpr int CMD_ADD_FAVORITE = 1105;
-inline constexpr int CMD_OPTIONS = 1106;
-inline constexpr int CMD_SLIDESHOW = 1127;
+using viewer::CMD_OPTIONS;
+using viewer::CMD_SLIDESHOW;
 inline constexpr int CMD_VIEW_DETAILS = 1216;
 inline constexpr int CMD_VIEW_ICONS = 1217;
 inline constexpr int CMD_CREATE_ALBUM = 1218;
@@ -43,7 +44,7 @@ inline constexpr int CMD_DELETE_CACHE = 1250;
 inline constexpr int CMD_SETTINGS = 1291;
 
 // The menu of an entry
-inline constexpr int CMD_SEND_TO = 1107;
+using viewer::CMD_SEND_TO;
 inline constexpr int CMD_SEND_IRDA = 1108;
 inline constexpr int CMD_SEND_BLUETOOTH = 1109;
 inline constexpr int CMD_SEND_MMS = 1110;
@@ -51,12 +52,12 @@ inline constexpr int CMD_SEND_EMAIL = 1125;
 inline constexpr int CMD_UPLOAD_TO = 1159;
 inline constexpr int CMD_UPLOAD_FACEBOOK = 1111;
 inline constexpr int CMD_UPLOAD_FLICKR = 1158;
-inline constexpr int CMD_FILE = shell::IDS_FILE;
+using viewer::CMD_FILE;
 inline constexpr int CMD_COPY_TO_FOLDER = 1119;
 inline constexpr int CMD_MOVE_TO_FOLDER = 1120;
 inline constexpr int CMD_RENAME = 1122;
 inline constexpr int CMD_DELETE = shell::IDS_DELETE;
-inline constexpr int CMD_SAVE = 1360;
+using viewer::CMD_SAVE;
 inline constexpr int CMD_SAVE_AS = 1114;
 inline constexpr int CMD_SET_TO_CONTACT = 1116;
 inline constexpr int CMD_SET_AS_HOME_SCREEN = 1117;
@@ -66,7 +67,7 @@ inline constexpr int CMD_ADD_GPS_POSITION = 1285;
 inline constexpr int CMD_EDIT_NOTES = 1286;
 inline constexpr int CMD_LOCATE_ON_MAP = 1283;
 inline constexpr int CMD_DELETE_FAVORITE = 2006;
-inline constexpr int CMD_PROPERTIES = 4350;
+using viewer::CMD_PROPERTIES;
 
 // Posted by the loader's thread
 inline constexpr int CMD_REFRESH_VISIBLE = 1015;

@@ -34,8 +34,12 @@ bool CMainFrame::OnCommand(const skin::Command& command)
 {
     if (IsBrowserCommand(command.id))
         return browser_.OnCommand(command);
-    if (command.id == IDOK || command.id == CMD_CLOSE)
-        PostMessage(WM_CLOSE);
+    if (command.id == IDOK || command.id == CMD_CLOSE) {
+        if (browser_.IsViewerShown())
+            PostMessage(WM_COMMAND, viewer::CMD_LEAVE_VIEWER);
+        else
+            PostMessage(WM_CLOSE);
+    }
     return CSkinFrame::OnCommand(command);
 }
 
@@ -65,8 +69,12 @@ void CMainFrame::OnHibernate()
 {
     const bool was_loading = browser_.GetLoader().IsJobRunning();
     browser_.StopLoader();
-    if (!browser_.FreeImageMemory(kHibernationBytes, MemoryLevel::DistantPictures) && IsInForeground())
-        browser_.FreeImageMemory(kAsMuchAsPossible, MemoryLevel::Thumbnails);
+    if (!browser_.FreeImageMemory(kHibernationBytes, MemoryLevel::DistantPictures)) {
+        if (IsInForeground())
+            browser_.FreeImageMemory(kAsMuchAsPossible, MemoryLevel::Thumbnails);
+        else if (browser_.GetPictureWindow())
+            SendMessage(WM_COMMAND, MakeWParam(viewer::IDC_VIEWER, viewer::VN_SHOWITEM));
+    }
     if (was_loading)
         browser_.ScanVisibleRange();
 }

@@ -36,6 +36,8 @@ public:
 
     /// Adds the sub-menu `CMD_SEND_TO`, `CMD_SAVE` or `CMD_FILE`.
     virtual void AppendSubmenu(skin::CMenuItemList& menu, int command) = 0;
+    /// Adds what that sub-menu holds, under its title.
+    virtual void AppendCommands(skin::CMenuItemList& menu, int command) = 0;
     /// Runs a command of an entry's menu on the picture that the viewer shows.
     virtual void RunPictureCommand(int command) = 0;
 

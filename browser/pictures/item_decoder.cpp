@@ -18,13 +18,8 @@ constexpr platform::Milliseconds kProgressInterval = 500;
 
 ImageLoadFlags GetPictureLoadFlags(ViewerFlags settings, bool full_size)
 {
-    ImageLoadFlags flags =
-        full_size || settings.Has(ViewerFlag::LoadFullImage) ? ImageLoadFlag::FullSize : ImageLoadFlag::Fill;
-    flags.Set(ImageLoadFlag::KeepFaxSize, settings.Has(ViewerFlag::DontReduceFaxes));
-    flags.Set({ImageLoadFlag::HighQuality, ImageLoadFlag::Keep24Bits},
-              settings.Has(ViewerFlag::BestQualityShrink));
-    flags.Set(ImageLoadFlag::ReduceTo65536, settings.Has(ViewerFlag::Dither));
-    return flags;
+    const bool is_whole = full_size || settings.Has(ViewerFlag::LoadFullImage);
+    return GetQualityFlags(settings) | (is_whole ? ImageLoadFlag::FullSize : ImageLoadFlag::Fill);
 }
 
 int CItemDecoder::OnLoaderEvent(ItemLoaderOp op, skin::ItemLoaderData data, int value)

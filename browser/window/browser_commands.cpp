@@ -9,19 +9,17 @@
 #include "skin/controls/tab_control.h"
 #include "skin/dialogs/message_box.h"
 #include "skin/window/skin_window.h"
+#include "viewer/not_implemented.h"
+#include "viewer/web/map_location.h"
 
 namespace orvane::browser {
 
 using namespace catalog;
 using namespace platform;
 using namespace skin;
+using viewer::ReportNotImplemented;
 
 namespace {
-
-void ReportNotImplemented()
-{
-    ShowMessageBoxById(IDS_APP_TITLE, IDS_NOT_IMPLEMENTED, MB_OK);
-}
 
 bool Confirm(int question)
 {
@@ -92,7 +90,7 @@ bool CBrowserWnd::OnCommand(const Command& command)
         RedrawEntry(items_.IndexOf(ItemIdFromParam(command.data)));
         return true;
     default:
-        return false;
+        return OnViewerCommand(command);
     }
 }
 
@@ -107,7 +105,7 @@ void CBrowserWnd::OnCommandWhileFilling(const Command& command)
 
 bool CBrowserWnd::OnItemAction(int command, int index)
 {
-    const CItem* const item = items_.GetItem(index);
+    CItem* const item = items_.GetItem(index);
     if (!item)
         return false;
     switch (command) {
@@ -119,6 +117,9 @@ bool CBrowserWnd::OnItemAction(int command, int index)
         return true;
     case CMD_RESET_ITEM:
         ResetItem(index);
+        return true;
+    case CMD_LOCATE_ON_MAP:
+        viewer::LocateOnMap(*item);
         return true;
     case CMD_SAVE_AS:
     case CMD_RENAME:

@@ -44,6 +44,7 @@ std::unique_lock<std::recursive_mutex> CBrowserWnd::BeginListChange()
 
 void CBrowserWnd::ClearList()
 {
+    LetGoOfViewedEntry();
     const auto change = BeginListChange();
     viewer_position_.current = skin::kNoItem;
     items_.Clear();

@@ -62,7 +62,7 @@ void CBrowserWnd::OpenPath(std::u16string_view command_line)
         return;
     }
     SwitchMode(BROWSE_FOLDER, target.folder);
-    SelectByName(target.name);
+    opened_from_command_line_ = ShowPictureByName(target.name);
 }
 
 void CBrowserWnd::SwitchMode(BrowseMode mode, std::u16string_view path, PushHistory push)
@@ -104,7 +104,9 @@ void CBrowserWnd::OpenEntry(int index)
         return;
     if (place_.mode == BROWSE_HOME)
         SwitchMode(static_cast<BrowseMode>(index), {}, PushHistory::Yes);
-    else if (!item->IsPicture())
+    else if (item->IsPicture())
+        ShowPicture(index, viewer::Animate::Yes);
+    else
         SwitchMode(GetModeInside(*item, place_.mode), item->GetPath(), PushHistory::Yes);
 }
 
@@ -146,7 +148,8 @@ void CBrowserWnd::TakePhoto()
         return;
     const FolderAndName target = SplitPath(*photo);
     SwitchMode(BROWSE_FOLDER, target.folder);
-    SelectByName(target.name);
+    if (ShowPictureByName(target.name))
+        return_mode_ = BROWSE_HOME;
 }
 
 } // namespace orvane::browser

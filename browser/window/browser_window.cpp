@@ -10,6 +10,8 @@
 #include "skin/controls/tab_control.h"
 #include "skin/controls/text_control.h"
 #include "skin/window/skin_window.h"
+#include "viewer/slideshow/slide_show.h"
+#include "viewer/window/picture_window.h"
 
 namespace orvane::browser {
 
@@ -62,6 +64,7 @@ CBrowserWnd::CBrowserWnd() : save_options_(LoadSaveOptions())
 CBrowserWnd::~CBrowserWnd()
 {
     ClearList();
+    picture_window_.reset();
     foundation::GetAllocator().SetLowMemoryHandler(nullptr, nullptr);
     the_browser = nullptr;
     ExchangeBrowserSettings(settings_, Exchange::Save);

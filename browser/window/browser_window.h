@@ -7,6 +7,7 @@
 #include "catalog/settings/save_options.h"
 #include "catalog/sources/recent_list.h"
 #include "skin/loading/skin.h"
+#include "viewer/viewer_host.h"
 
 #include <mutex>
 #include <vector>
@@ -16,9 +17,18 @@ class CTabCtrl;
 class CTextCtrl;
 } // namespace orvane::skin
 
+namespace orvane::viewer {
+class CPictureWnd;
+class CSlideShow;
+} // namespace orvane::viewer
+
 namespace orvane::browser {
 
 inline constexpr std::string_view kMainScreenName = "MainWnd";
+
+// For `ShowPicture`: from the selected entry, and around the ends of the list.
+inline constexpr int kPreviousEntry = -1;
+inline constexpr int kNextEntry = -2;
 
 enum class PushHistory : bool { No, Yes };
 
@@ -27,16 +37,16 @@ enum class PushHistory : bool { No, Yes };
 ///
 /// The loader's thread reads the list without a lock. So entries are added, moved and removed only in
 /// `FillList`, `SortList` and `RemoveEntry`, which stop it first.
-class CBrowserWnd : public skin::CControl {
+class CBrowserWnd : public skin::CControl, public viewer::IViewerHost {
 public:
     CBrowserWnd();
     ~CBrowserWnd() override;
 
     catalog::BrowserSettings& GetSettings() { return settings_; }
-    catalog::ViewerSettings& GetViewerSettings() { return viewer_settings_; }
-    const catalog::SaveOptions& GetSaveOptions() const { return save_options_; }
-    catalog::CItemList& GetItems() { return items_; }
-    skin::CItemLoader& GetLoader() { return loader_; }
+    catalog::ViewerSettings& GetViewerSettings() override { return viewer_settings_; }
+    const catalog::SaveOptions& GetSaveOptions() const override { return save_options_; }
+    catalog::CItemList& GetItems() override { return items_; }
+    skin::CItemLoader& GetLoader() override { return loader_; }
     /// These two exist once `CreateMainWindowLayout` has succeeded.
     CBrowserListView& GetListView() { return *list_view_; }
     CPictureSource& GetPictureSource() { return *picture_source_; }
@@ -59,7 +69,7 @@ public:
     // The list: browser_list.cpp
 
     /// Does not return before the loader has let go of the items.
-    void StopLoader();
+    void StopLoader() override;
     /// Has the loader see to the missing thumbnails, beginning with those in view.
     void ScanVisibleRange();
     /// Redraws the cells whose thumbnail has changed.
@@ -68,6 +78,23 @@ public:
     void RemoveEntry(int index);
     /// The checked entries in check-box mode, else the selected ones.
     std::vector<int> CollectSelection() const;
+
+    // The viewer and the slide show: browser_viewer.cpp
+
+    /// Null until a picture has been opened.
+    viewer::CPictureWnd* GetPictureWindow() const { return picture_window_.get(); }
+    bool IsViewerShown() const;
+    void ShowPicture(int index, viewer::Animate animate) override;
+    void StopSlideShow();
+
+    int GetSelectedIndex() const override { return list_view_->GetFirstSelected(); }
+    int GetViewerIndex() const override { return viewer_position_.current; }
+    void SetViewerIndex(int index) override { picture_source_->SetCurrent(index); }
+    void SetNextSlide(int index) override { viewer_position_.next_slide = index; }
+    void FreeDistantPictures(std::size_t bytes_wanted) override;
+    void AppendSubmenu(skin::CMenuItemList& menu, int command) override;
+    void AppendCommands(skin::CMenuItemList& menu, int command) override;
+    void RunPictureCommand(int command) override;
 
     /// A command from the menu of an entry. True when it was handled.
     bool OnItemAction(int command, int index);
@@ -79,6 +106,8 @@ public:
                                 skin::BindingTable bindings) override;
     void OnCreate(CControl* parent) override;
     platform::LResult OnNotify(platform::NotifyHeader& notification) override;
+    platform::LResult OnMessage(platform::MessageId message, platform::WParam wparam,
+                                platform::LParam lparam) override;
     bool OnCommand(const skin::Command& command) override;
 
 private:
@@ -111,6 +140,19 @@ private:
     void SortList(catalog::SortKey key);
     void RedrawEntry(int index);
 
+    // browser_viewer.cpp
+    bool EnsurePictureWindow();
+    /// Selects the entry of that name. True when it is a picture, which the viewer now shows.
+    bool ShowPictureByName(std::u16string_view name);
+    void ShowPictureNear(int index);
+    void LetGoOfViewedEntry();
+    void LeaveViewer();
+    bool OnViewerCommand(const skin::Command& command);
+    void OnItemLoaded(int index);
+    void OnLoadProgress(int percent);
+    void StartSlideShow();
+    void DropEndedSlideShow();
+
     // browser_commands.cpp
     void OnCommandWhileFilling(const skin::Command& command);
     void OnHold(int index);
@@ -138,6 +180,12 @@ private:
     ViewerPosition viewer_position_;
     std::optional<CItemDecoder> decoder_;
     std::optional<CPictureSource> picture_source_;
+
+    std::unique_ptr<viewer::CPictureWnd> picture_window_;
+    std::unique_ptr<viewer::CSlideShow> slide_show_;
+    /// Where to go when the viewer is left.
+    std::optional<catalog::BrowseMode> return_mode_;
+    bool opened_from_command_line_ = false;
 
     Place place_;
     std::vector<HistoryEntry> history_;

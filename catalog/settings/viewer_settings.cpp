@@ -64,6 +64,16 @@ ViewerSettings LoadViewerSettings()
     return settings;
 }
 
+imaging::ImageLoadFlags GetQualityFlags(ViewerFlags settings)
+{
+    using enum imaging::ImageLoadFlag;
+    imaging::ImageLoadFlags flags;
+    flags.Set(KeepFaxSize, settings.Has(ViewerFlag::DontReduceFaxes));
+    flags.Set({HighQuality, Keep24Bits}, settings.Has(ViewerFlag::BestQualityShrink));
+    flags.Set(ReduceTo65536, settings.Has(ViewerFlag::Dither));
+    return flags;
+}
+
 int GetViewRotation(const ViewerSettings& settings, int stored_rotation)
 {
     if (stored_rotation == ViewState::kUnsetRotation)

@@ -2,6 +2,7 @@
 
 #include "catalog/records/text_note_style.h"
 #include "catalog/settings/settings_store.h"
+#include "imaging/formats/load_options.h"
 #include "platform/base/color.h"
 #include "platform/base/flags.h"
 
@@ -51,6 +52,9 @@ bool ExchangeViewerSettings(ViewerSettings& settings, Exchange direction);
 
 /// The settings as the registry has them, for code that cannot reach the browser's.
 ViewerSettings LoadViewerSettings();
+
+/// What the settings ask of every decode for the viewer, whatever its size.
+imaging::ImageLoadFlags GetQualityFlags(ViewerFlags settings);
 
 /// The rotation to show a picture with: 0 to 359 degrees, or one of the two automatic ones of `ViewState`.
 int GetViewRotation(const ViewerSettings& settings, int stored_rotation);

@@ -13,6 +13,7 @@ class CItem;
 }
 
 namespace orvane::skin {
+class CPopupMenu;
 class CTabCtrl;
 class CTextCtrl;
 } // namespace orvane::skin
@@ -42,9 +43,10 @@ public:
     /// `CreatePictureWnd` makes no viewer without one.
     skin::CImageView& GetImageView() { return *view_; }
     /// Set for as long as one runs or is paused.
-    void SetSlideShow(CSlideShow* slide_show) { slide_show_ = slide_show; }
+    void SetSlideShow(CSlideShow* slide_show);
+    CSlideShow* GetSlideShow() const { return slide_show_; }
 
-    // The picture: picture_window.cpp
+    // The picture: picture_entry.cpp
 
     catalog::CItem* GetEntry() const { return entry_; }
     /// The one way in which a picture becomes current. The image source has moved to it already.
@@ -80,14 +82,20 @@ public:
     bool OnCommand(const skin::Command& command) override;
 
 private:
+    friend std::unique_ptr<CPictureWnd> CreatePictureWnd(CControl& browser, IViewerHost& host);
+
     // picture_window.cpp
     CControl* MakeImageView(CControl& generic);
+
+    // picture_entry.cpp
     void StoreViewState();
-    void ResetView();
-    void ShowExtras();
+    void StoreZoom();
+    /// The page pane of a document, the frames of an animation: known only once the picture is decoded.
+    void OfferPagesOrFrames();
+    bool ZoomOutOfThumbnail(const catalog::CItem& entry, const Rect& thumbnail);
     void UpdatePageInfo();
     bool DecodePage(int page);
-    bool OpenWebPicture();
+    void OpenWebPicture();
     void OnWebPictureTimer();
     void StopWebPicture();
 
@@ -112,7 +120,8 @@ private:
     void OnAdjustSlider(const skin::Command& command);
     void RunMenu();
     void RunSendMenu();
-    void RunPictureCommand(int command);
+    void TrackMenu(skin::CPopupMenu& menu);
+    void OnSlidePlay(int code);
     void Close();
     bool PassToEditPane(const skin::Command& command);
 
@@ -138,13 +147,14 @@ private:
     /// The view is still set up for the picture before, as there was nothing of this one to show.
     bool view_is_stale_ = false;
     bool was_turned_ = false;
+    bool was_zoomed_ = false;
     int page_ = 0;
     double zoom_at_press_ = 1.0;
     std::unique_ptr<CWebPictureLoader> web_picture_;
     int web_picture_timer_ = 0;
 };
 
-/// Builds the viewer in the browser's window and displays it. Null when the skin has no such screen.
+/// Builds the viewer in the browser's window, without displaying it. Null when the skin has no such screen.
 std::unique_ptr<CPictureWnd> CreatePictureWnd(skin::CControl& browser, IViewerHost& host);
 
 } // namespace orvane::viewer
