@@ -5,7 +5,9 @@
 #include "browser/window/browser_window.h"
 #include "browser/window/menus.h"
 #include "catalog/records/cache_cleanup.h"
+#include "foundation/settings/language.h"
 #include "platform/window/screen.h"
+#include "shell/dialogs/progress.h"
 #include "skin/controls/tab_control.h"
 #include "skin/dialogs/message_box.h"
 #include "skin/window/skin_window.h"
@@ -26,6 +28,14 @@ bool Confirm(int question)
     return ShowMessageBoxById(IDS_APP_TITLE, question, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+void DeleteCachesWithProgress()
+{
+    const auto progress = shell::CreateProgress(0, shell::ProgressBars::One);
+    if (progress)
+        progress->SetText(shell::PROGRESS_TEXT_TITLE, foundation::LoadResString(CMD_DELETE_CACHE));
+    DeleteAllCaches(progress.get());
+}
+
 } // namespace
 
 bool CBrowserWnd::OnCommand(const Command& command)
@@ -44,6 +54,10 @@ bool CBrowserWnd::OnCommand(const Command& command)
         return true;
     case CMD_UP:
         Back();
+        return true;
+    case CMD_BROWSE:
+    case CMD_BROWSE_DEVICE:
+        BrowseDevice();
         return true;
     case CMD_MENU:
         RunMainMenu();
@@ -128,7 +142,7 @@ bool CBrowserWnd::OnItemAction(int command, int index)
         ReportNotImplemented();
         return true;
     default:
-        return false;
+        return DoSelectionCommand(command, {index});
     }
 }
 
@@ -191,10 +205,12 @@ void CBrowserWnd::RunMainMenu()
 
 void CBrowserWnd::RunActionsMenu()
 {
-    if (CollectSelection().empty())
+    if (CollectSelection().empty()) {
         MessageBeep(1);
-    else if (ShowActionsMenu(*this))
+    } else if (const int command = ShowActionsMenu(*this)) {
+        DoSelectionCommand(command);
         PostCommand({CMD_ACTIONS_CLOSE});
+    }
 }
 
 void CBrowserWnd::SetViewLook(ViewLook look)
@@ -231,7 +247,7 @@ void CBrowserWnd::DeleteCacheFiles()
     if (!Confirm(IDS_CONFIRM_DELETE_CACHE))
         return;
     StopLoader();
-    DeleteAllCaches();
+    DeleteCachesWithProgress();
     for (CItem* item : items_.GetEntries())
         item->ClearCache(ForgetCache::Yes);
     list_view_->Invalidate();

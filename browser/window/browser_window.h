@@ -6,6 +6,7 @@
 #include "browser/window/place.h"
 #include "catalog/settings/save_options.h"
 #include "catalog/sources/recent_list.h"
+#include "shell/engine/file_op_command.h"
 #include "skin/loading/skin.h"
 #include "viewer/viewer_host.h"
 
@@ -35,8 +36,8 @@ enum class PushHistory : bool { No, Yes };
 /// The main screen, and the controller of the whole program: it owns the skin, the settings, the list of the
 /// present place and the loader that decodes it. UI thread only, unless a method says otherwise.
 ///
-/// The loader's thread reads the list without a lock. So entries are added, moved and removed only in
-/// `FillList`, `SortList` and `RemoveEntry`, which stop it first.
+/// The loader's thread reads the list without a lock. So entries are added, moved and removed only after
+/// `BeginListChange`, which stops it.
 class CBrowserWnd : public skin::CControl, public viewer::IViewerHost {
 public:
     CBrowserWnd();
@@ -98,6 +99,10 @@ public:
 
     /// A command from the menu of an entry. True when it was handled.
     bool OnItemAction(int command, int index);
+
+    /// Runs a command of the File, Send To or Upload To menu on these entries, given in ascending order; with
+    /// none, on the selection; in the viewer, on its picture. False when there is nothing to do.
+    bool DoSelectionCommand(int command, std::vector<int> selection = {});
 
     /// Any thread. True when anything was freed.
     bool FreeImageMemory(std::size_t bytes_wanted, MemoryLevel level);
@@ -165,6 +170,12 @@ private:
     void DeleteCacheFiles();
     void ResetItem(int index);
 
+    // browser_selection.cpp
+    void BrowseDevice();
+    void FileCommand(std::span<const int> selection, shell::FileOpCommand command,
+                     std::optional<std::u16string_view> destination = {});
+    void RemoveVanishedEntries(std::span<const catalog::ItemId> ids);
+
     /// First, so that it goes last: it unloads the picture formats.
     skin::CSkinFactory skin_;
     catalog::BrowserSettings settings_;
@@ -190,6 +201,8 @@ private:
     Place place_;
     std::vector<HistoryEntry> history_;
     std::optional<Filling> filling_;
+    /// The folder dialog's last answer.
+    bool browses_subfolders_ = false;
 
     // A skin may leave out any of them but the list view.
     CBrowserListView* list_view_ = nullptr;
