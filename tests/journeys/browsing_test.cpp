@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace orvane::test {
 namespace {
 
@@ -241,6 +244,31 @@ TEST(Browsing, HomeEndsALongScanAndOtherTapsAreIgnoredMeanwhile)
     EXPECT_LT(most_listed, kFolders / 2);
     EXPECT_TRUE(orvane.Shows(u"Browse"));
     EXPECT_FALSE(orvane.Get(IDC_ACTIONSBAR).IsVisible());
+}
+
+TEST(Browsing, AThumbnailThatTakesLongShowsItsPercentage)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\slow.bmp", kGreen, {1500, 1500});
+    std::atomic<bool> is_slow = true;
+    platform::SetFileCallHook([&](platform::FileCall call, std::u16string_view path) {
+        if (is_slow && call == platform::FileCall::Read && path.ends_with(u"slow.bmp")) {
+            orvane.GetClock().Advance(400);
+            // The rest of the file arrives only once the user has seen something.
+            while (is_slow && orvane.GetBrowser().GetLoader().GetProgress() > 0)
+                std::this_thread::yield();
+        }
+        return ErrorCode::Success;
+    });
+    const ScopeGuard unhook([] { platform::SetFileCallHook({}); });
+    orvane.Launch(u"\\Temp");
+    orvane.GetBrowser().OpenPath(u"\\Photos");
+
+    EXPECT_TRUE(orvane.WaitForText(u"%"));
+    is_slow = false;
+    orvane.WaitForLoader();
+    EXPECT_FALSE(orvane.Shows(u"%"));
+    EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"slow"), kGreen));
 }
 
 TEST(Browsing, BrokenPicturesAndVanishedFoldersAreNoHarm)
