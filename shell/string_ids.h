@@ -6,6 +6,7 @@ namespace orvane::shell {
 constexpr int IDS_MY_DEVICE = 4321;
 constexpr int IDS_MY_NETWORK = 4322;
 constexpr int IDS_RECYCLE_BIN = 4479;
+constexpr int IDS_CONFIRM_EMPTY_BIN = 4482;
 
 // File operations
 constexpr int IDS_WARNING = 710;

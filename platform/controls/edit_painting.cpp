@@ -1,3 +1,4 @@
+#include "platform/controls/control_look.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/edit_window.h"
 #include "platform/graphics/drawing.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr char16_t kPasswordCharacter = u'\u2022';
 constexpr TextFormat kLineFormat = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
-
-bool IsLight(ColorRef color)
-{
-    return RedOf(color) * 3 + GreenOf(color) * 6 + BlueOf(color) > 1280;
-}
 
 /// A parent that sets only the background must not end up with text that cannot be read on it.
 void KeepTextReadable(DeviceContext& dc, ColorRef background)

@@ -1,5 +1,6 @@
 #include "platform/controls/menu_window.h"
 
+#include "platform/controls/control_look.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/text.h"
 #include "platform/window/metrics.h"
@@ -21,14 +22,6 @@ int GetHeightOfFirst(const Menu& items, std::size_t count)
     for (std::size_t i = 0; i < count; ++i)
         units += items[i].IsSeparator() ? kSeparatorHeight : kRowHeight;
     return BorderUnits(units);
-}
-
-void DrawMark(DeviceContext& dc, Point center, std::initializer_list<Point> shape)
-{
-    std::vector<Point> points;
-    for (const Point point : shape)
-        points.push_back(center + Point{BorderUnits(point.x), BorderUnits(point.y)});
-    Polyline(dc, points);
 }
 
 } // namespace
@@ -93,7 +86,7 @@ void MenuWindow::PaintRow(DeviceContext& dc, std::size_t index) const
     DrawText(dc, item.text, row.Inflated(-gutter, 0), DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     dc.SelectPen(CreatePen(BorderUnits() + 1, color));
     if (item.checked)
-        DrawMark(dc, {row.left + gutter / 2, middle}, {{-4, 0}, {-1, 3}, {4, -3}});
+        DrawCheckMark(dc, {row.left + gutter / 2, middle});
     if (!item.submenu.empty())
         DrawMark(dc, {row.right - gutter / 2, middle}, {{-2, -4}, {2, 0}, {-2, 4}});
 }

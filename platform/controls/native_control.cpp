@@ -10,16 +10,15 @@ void NativeControl::Bind(WindowHandle window, std::shared_ptr<NativeControl> con
     detail::FindWindowRecord(window)->control = std::move(control);
 }
 
-NativeControl* NativeControl::Of(WindowHandle window)
+std::shared_ptr<NativeControl> NativeControl::Of(WindowHandle window)
 {
     const detail::Window* record = detail::FindWindowRecord(window);
-    return record ? record->control.get() : nullptr;
+    return record ? record->control : nullptr;
 }
 
 LResult NativeControl::Deliver(WindowHandle window, MessageId message, WParam wparam, LParam lparam)
 {
-    const detail::Window* record = detail::FindWindowRecord(window);
-    const std::shared_ptr<NativeControl> control = record ? record->control : nullptr;
+    const std::shared_ptr<NativeControl> control = Of(window);
     return control ? control->OnMessage(message, wparam, lparam)
                    : DefWindowProc(window, message, wparam, lparam);
 }

@@ -23,8 +23,12 @@ public:
         return Deliver(window, message, wparam, lparam);
     }
 
-    /// Null for a window that is gone, or of no built-in class.
-    static NativeControl* Of(WindowHandle window);
+    /// Null for a window that is gone, or of another class.
+    template <typename Control>
+    static std::shared_ptr<Control> Find(WindowHandle window)
+    {
+        return std::dynamic_pointer_cast<Control>(Of(window));
+    }
 
 protected:
     /// Keeps the font and repaints on `WM_ENABLE`; the rest is `DefWindowProc`. The object outlives this call
@@ -39,6 +43,7 @@ protected:
     void NotifyParent(int code) const;
 
 private:
+    static std::shared_ptr<NativeControl> Of(WindowHandle window);
     static void Bind(WindowHandle window, std::shared_ptr<NativeControl> control);
     static LResult Deliver(WindowHandle window, MessageId message, WParam wparam, LParam lparam);
 

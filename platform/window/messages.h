@@ -99,6 +99,7 @@ inline constexpr int MOD_KEYUP = 0x1000;
 
 inline constexpr LResult DLGC_WANTARROWS = 0x1;
 inline constexpr LResult DLGC_WANTALLKEYS = 0x4;
+inline constexpr LResult DLGC_UNDEFPUSHBUTTON = 0x20;
 inline constexpr LResult DLGC_WANTCHARS = 0x80;
 
 /// The standard commands.

@@ -29,6 +29,8 @@ inline constexpr WindowStyle WS_TABSTOP = 0x00010000;
 inline constexpr WindowStyle WS_EX_CAPTIONOKBTN = 0x80000000;
 /// Showing or tapping the window leaves the activation and the focus where they are.
 inline constexpr WindowStyle WS_EX_NOACTIVATE = 0x08000000;
+/// The focused control of this dialog is outlined. The first key pressed in it sets this.
+inline constexpr WindowStyle WS_EX_SHOWFOCUS = 0x00000002;
 
 inline constexpr std::uint32_t CS_VREDRAW = 0x1;
 inline constexpr std::uint32_t CS_HREDRAW = 0x2;

@@ -45,6 +45,9 @@ public:
     ~CMainApp() override;
 
     const std::u16string& GetName() const { return name_; }
+    /// Empty while the program has no help.
+    const std::u16string& GetHelpFile() const { return help_file_; }
+    void SetHelpFile(std::u16string_view file) { help_file_ = file; }
     virtual int RunWithWindow(platform::WindowHandle window);
 
 protected:
@@ -52,6 +55,7 @@ protected:
 
 private:
     std::u16string name_;
+    std::u16string help_file_;
 };
 
 /// Null while there is none.

@@ -1,3 +1,6 @@
+#include "platform/dialogs/dialog.h"
+#include "platform/graphics/blit.h"
+#include "platform/window/paint.h"
 #include "platform/window/queue.h"
 #include "skin/paint/canvas.h"
 #include "skin/style/control_style.h"
@@ -21,6 +24,17 @@ void DiscardMessages(MessageFilter filter)
     Message message;
     while (PeekMessage(message, filter, PM_REMOVE)) {
     }
+}
+
+/// Makes what the screen shows the last frame that was painted, which a popup takes for its background.
+void AdoptScreen(WindowHandle window)
+{
+    CCanvas* const canvas = GetCurrentCanvas();
+    if (!canvas || !canvas->BeginOnWindow(window))
+        return;
+    BitBlt(canvas->GetDC(), GetClientRect(window), WindowDC(window), {});
+    canvas->End();
+    ValidateRect(window);
 }
 
 } // namespace
@@ -116,6 +130,11 @@ int CSkinWindow::RunDialog(CControl& dialog, CControl* owner, BindingTable bindi
 {
     if (!handle_ || IsQuitting())
         return 0;
+    // A native dialog covers this window, and would hide its own message box.
+    const DialogsSetAside native_dialogs(handle_);
+    if (native_dialogs.HasAny())
+        AdoptScreen(handle_);
+
     CControl* const owner_focus = owner ? owner->GetFocusedChild() : nullptr;
     const std::weak_ptr<CControl> focus = owner_focus ? owner_focus->Watch() : std::weak_ptr<CControl>();
     if (dialog.rect_.IsEmpty())

@@ -1,5 +1,6 @@
 // Where the parts of a tree view lie, and how they look.
 
+#include "platform/controls/control_look.h"
 #include "platform/controls/tree/tree_window.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/image_list.h"
@@ -18,14 +19,6 @@ constexpr int kRowHeight = 32;
 constexpr int kIndent = 14;
 constexpr int kButtonWidth = 28;
 constexpr int kGap = 7;
-constexpr int kShortestThumb = 16;
-
-ColorRef Mix(ColorRef base, ColorRef tint, int percent)
-{
-    const auto mix = [percent](int from, int to) { return from + (to - from) * percent / 100; };
-    return Rgb(mix(RedOf(base), RedOf(tint)), mix(GreenOf(base), GreenOf(tint)),
-               mix(BlueOf(base), BlueOf(tint)));
-}
 
 Point MiddleOf(const Rect& rect)
 {
@@ -98,7 +91,7 @@ TreeWindow::Palette TreeWindow::AskForColors(DeviceContext& dc) const
     const ColorRef background = BrushFrom(brush).color.value_or(dc.GetState().bk_color);
     const ColorRef text = dc.GetState().text_color;
     return {background, text, Mix(background, text, 60), Mix(background, text, 12),
-            Mix(background, GetSysColor(COLOR_HIGHLIGHT), 28)};
+            GetSelectedRowColor(background)};
 }
 
 void TreeWindow::Paint()
@@ -116,7 +109,7 @@ void TreeWindow::Paint()
     for (int row = scroll_.y / GetRowHeight(); row * GetRowHeight() < bottom; ++row)
         PaintRow(dc, row, palette);
     dc.SetViewportOrg({});
-    PaintThumb(dc, palette);
+    PaintScrollThumb(dc, client, GetContentHeight(), scroll_.y, Mix(palette.background, palette.text, 36));
 }
 
 void TreeWindow::PaintRow(DeviceContext& dc, int row, const Palette& palette)
@@ -141,19 +134,6 @@ void TreeWindow::PaintRow(DeviceContext& dc, int row, const Palette& palette)
         images_->Draw(is_selected ? data.selected_image : data.image, dc, layout.icon.TopLeft());
     dc.SelectFont(GetFontOf(data));
     DrawText(dc, data.text, layout.label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
-}
-
-void TreeWindow::PaintThumb(DeviceContext& dc, const Palette& palette) const
-{
-    const Rect client = GetClientRect(GetWindow());
-    const std::int64_t view = client.Height();
-    const int content = GetContentHeight();
-    if (content <= view)
-        return;
-    const int length = std::max(static_cast<int>(view * view / content), BorderUnits(kShortestThumb));
-    const auto top = static_cast<int>((view - length) * scroll_.y / (content - view));
-    FillRect(dc, Rect::At({client.right - BorderUnits(5), top}, {BorderUnits(3), length}),
-             CreateSolidBrush(Mix(palette.background, palette.text, 36)));
 }
 
 } // namespace orvane::platform

@@ -9,7 +9,7 @@ namespace orvane::platform {
 
 TreeView* TreeView::From(WindowHandle window)
 {
-    return dynamic_cast<TreeWindow*>(NativeControl::Of(window));
+    return NativeControl::Find<TreeWindow>(window).get();
 }
 
 LResult TreeWindow::OnMessage(MessageId message, WParam wparam, LParam lparam)

@@ -80,7 +80,6 @@ private:
     void Paint();
     Palette AskForColors(DeviceContext& dc) const;
     void PaintRow(DeviceContext& dc, int row, const Palette& palette);
-    void PaintThumb(DeviceContext& dc, const Palette& palette) const;
 
     TreeModel model_;
     const ImageList* images_ = nullptr;
