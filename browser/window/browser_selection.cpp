@@ -9,6 +9,7 @@
 #include "shell/items/shell_icons.h"
 #include "shell/tree/select_folder.h"
 #include "skin/window/skin_window.h"
+#include "viewer/window/picture_window.h"
 
 namespace orvane::browser {
 
@@ -76,13 +77,21 @@ void CBrowserWnd::FileCommand(std::span<const int> selection, FileOpCommand comm
         }
     }
 
+    // A file that is being decoded or played can be neither moved nor deleted.
+    if (IsViewerShown())
+        picture_window_->StopWebPicture();
+    loader_.SetSuspended(true);
     RunFileOperation(GetWindow()->GetHandle(), command, items, destination);
+    loader_.SetSuspended(false);
     if (const auto target = destination ? context_.folder_infos.LookupFolderInfo(*destination) : nullptr)
         target->MarkChanged();
     if (command != shell::FILEOP_COPY)
         RemoveVanishedEntries(ids);
-    // The viewer must not paint before it has been given another picture, and has no use for thumbnails.
-    if (!IsViewerShown()) {
+    // The viewer asks for its picture when it paints, which must wait until it has been given the next one.
+    if (IsViewerShown()) {
+        picture_window_->ShowEntry(picture_window_->GetEntry());
+        picture_window_->Invalidate();
+    } else {
         foundation::PumpPendingMessages();
         ScanVisibleRange();
     }

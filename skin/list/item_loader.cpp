@@ -87,6 +87,8 @@ int CItemLoader::Ask(ItemLoaderOp op, int value, ItemLoaderData data) const
 
 bool CItemLoader::Request(LoadFlags flags, int index, Synchronous synchronous)
 {
+    if (is_suspended_)
+        return false;
     if (synchronous == Synchronous::Yes && index >= 0)
         return LoadSynchronously(flags, index);
     if (!EnsureThread())

@@ -100,6 +100,9 @@ public:
     /// negative index means a scan. False when it cannot start, or a synchronous decode fails.
     bool Request(LoadFlags flags, int index = kNoItem, Synchronous synchronous = Synchronous::No);
 
+    /// While it is suspended every request is refused, so that painting a picture opens no file.
+    void SetSuspended(bool suspended) { is_suspended_ = suspended; }
+
     using CJobThread::Stop;
     /// Cancels the job. True when the thread was ended, or the job is still running.
     bool Stop(foundation::Wait wait, EndThread end_thread = EndThread::No);
@@ -151,6 +154,9 @@ private:
     void LoadThumbnail(Scan& scan, int index);
     void Refresh(Scan& scan);
     bool OnLoadProgress(Scan& scan, int done, int total);
+
+    /// The UI thread's own.
+    bool is_suspended_ = false;
 
     // All under the worker's lock.
     const CListView* view_ = nullptr;

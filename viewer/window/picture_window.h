@@ -57,6 +57,8 @@ public:
     void OpenWithZoomAnimation(catalog::CItem* entry, const Rect& thumbnail);
     /// Stores the viewing state and lets go of the entry, unless that is also the next one.
     void LeaveEntry(const catalog::CItem* next);
+    /// Stops an animation, which keeps its file open. `ShowEntry` starts it again.
+    void StopWebPicture();
     /// The loader has decoded the current entry, or a sharper version of it.
     void OnPictureLoaded();
     /// A negative value hides the bar.
@@ -97,7 +99,6 @@ private:
     bool DecodePage(int page);
     void OpenWebPicture();
     void OnWebPictureTimer();
-    void StopWebPicture();
 
     // picture_panes.cpp
     CControl* KeepPane(CControl& pane);

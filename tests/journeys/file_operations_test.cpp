@@ -1,0 +1,319 @@
+#include "platform/files/file_system.h"
+#include "platform/text/convert.h"
+#include "platform/text/format.h"
+#include "shell/dialogs/progress_dialog.h"
+#include "shell/dialogs/prompt_dialog.h"
+#include "shell/string_ids.h"
+#include "tests/support/browser/viewer_journey.h"
+#include "tests/support/paths.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+namespace orvane::test {
+namespace {
+
+using namespace browser;
+using platform::ToUtf8;
+using testing::ElementsAre;
+using Names = std::vector<std::u16string>;
+
+/// A folder of three pictures, and a card to take them to.
+class PictureFolder : public ViewerJourney {
+public:
+    PictureFolder()
+    {
+        AddCard(u"Card");
+        MakeFolder(u"\\Keep");
+        for (const auto& [name, color] : {std::pair{u"a", kRed}, {u"b", kGreen}, {u"c", kBlue}}) {
+            AddPhoto(PathOf(u"\\Roll", name), color);
+            originals_[name] = ReadFile(PathOf(u"\\Roll", name));
+        }
+    }
+
+    static std::u16string PathOf(std::u16string_view folder, std::u16string_view name)
+    {
+        return platform::Format(u"%s\\%s.jpg", folder, name);
+    }
+
+    /// Which of the three lie in the folder, byte for byte.
+    std::u16string FindOriginals(std::u16string_view folder) const
+    {
+        std::u16string found;
+        for (const auto& [name, content] : originals_) {
+            if (Exists(PathOf(folder, name)) && ReadFile(PathOf(folder, name)) == content)
+                found += name;
+        }
+        return found;
+    }
+
+    void RunOnAll(std::u16string_view command)
+    {
+        Launch(u"\\Roll");
+        CheckEntries({u"a", u"b", u"c"});
+        ChooseFromActionsMenu({command});
+    }
+
+    void Answer(const Names& buttons)
+    {
+        for (const std::u16string& button : buttons) {
+            // The question above it has the same text.
+            if (button == u"Overwrite")
+                TapControl(shell::IDS_OVERWRITE);
+            else
+                TapText(button);
+        }
+        ASSERT_TRUE(IsBrowserShown()) << DescribeTexts();
+        WaitForLoader();
+    }
+
+    std::u16string GetListed()
+    {
+        std::u16string listed;
+        for (const std::u16string& entry : GetEntries())
+            listed += entry;
+        std::ranges::sort(listed);
+        return listed;
+    }
+
+    ColorRef GetPromptThumbnail(int field)
+    {
+        return ColorAt(Get(field).FindByType("Icon", skin::SkinElementType::ImgCtrl)->GetRect().Center());
+    }
+
+private:
+    std::map<std::u16string, std::string> originals_;
+};
+
+struct Answers {
+    Names buttons;
+    /// The pictures that the command then acts on.
+    std::u16string done;
+
+    std::u16string GetRest() const
+    {
+        std::u16string rest = u"abc";
+        std::erase_if(rest, [this](char16_t name) { return done.find(name) != done.npos; });
+        return rest;
+    }
+};
+
+TEST(FileOperations, DeleteFollowsEachAnswer)
+{
+    const Answers cases[] = {
+        {{u"Delete", u"Skip", u"Delete"}, u"ac"},
+        {{u"Skip", u"Delete All"}, u"bc"},
+        {{u"Delete", u"Skip All"}, u"a"},
+        {{u"Delete", u"Cancel"}, u"a"},
+    };
+    for (const Answers& answers : cases) {
+        SCOPED_TRACE(ToUtf8(answers.buttons.back()));
+        PictureFolder orvane;
+        orvane.RunOnAll(u"Delete");
+        EXPECT_TRUE(orvane.Shows(u"a.jpg")) << orvane.DescribeTexts();
+        EXPECT_TRUE(IsNear(orvane.GetPromptThumbnail(shell::IDC_FIRST_FILE), kRed));
+        orvane.Answer(answers.buttons);
+        EXPECT_EQ(orvane.FindOriginals(u"\\Roll"), answers.GetRest());
+        EXPECT_EQ(orvane.GetListed(), answers.GetRest());
+    }
+}
+
+TEST(FileOperations, CopyAndMoveFollowEachAnswerWithinAVolumeAndAcross)
+{
+    const Answers cases[] = {
+        {{u"Overwrite", u"Skip", u"Overwrite"}, u"ac"},
+        {{u"Skip", u"Overw. All"}, u"bc"},
+        {{u"Overwrite", u"Skip All"}, u"a"},
+        {{u"Overwrite", u"Cancel"}, u"a"},
+    };
+    const std::pair<std::u16string, std::u16string> commands[] = {
+        {u"Copy to Folder", u"Card"}, {u"Move to Folder", u"Card"}, {u"Move to Folder", u"Keep"}};
+    for (const auto& [command, target] : commands) {
+        for (const Answers& answers : cases) {
+            SCOPED_TRACE(ToUtf8(command + u" " + target + u" " + answers.buttons.back()));
+            PictureFolder orvane;
+            const std::u16string folder = u"\\" + target;
+            for (const auto* name : {u"a", u"b", u"c"})
+                orvane.WriteFile(PictureFolder::PathOf(folder, name), "old");
+            orvane.RunOnAll(command);
+            orvane.TapText(target);
+            orvane.Answer(answers.buttons);
+
+            const std::u16string left = command == u"Copy to Folder" ? u"abc" : answers.GetRest();
+            EXPECT_EQ(orvane.FindOriginals(folder), answers.done);
+            EXPECT_EQ(orvane.FindOriginals(u"\\Roll"), left);
+            EXPECT_EQ(orvane.GetListed(), left);
+            EXPECT_THAT(orvane.List(folder), ElementsAre("a.jpg", "b.jpg", "c.jpg"));
+            for (const char16_t& name : answers.GetRest())
+                EXPECT_EQ(orvane.ReadFile(PictureFolder::PathOf(folder, {&name, 1})), "old");
+        }
+    }
+}
+
+TEST(FileOperations, TheOverwritePromptShowsBothPicturesAndWarnsOfAReadOnlyOne)
+{
+    PictureFolder orvane;
+    orvane.AddPhoto(u"\\Keep\\b.jpg", kYellow);
+    platform::SetFileAttributes(u"\\Keep\\b.jpg", platform::FileAttribute::ReadOnly);
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"b", {u"File", u"Copy to Folder"});
+    orvane.TapText(u"Keep");
+    EXPECT_TRUE(orvane.Shows(u"File is READ-ONLY!")) << orvane.DescribeTexts();
+    EXPECT_TRUE(IsNear(orvane.GetPromptThumbnail(shell::IDC_FIRST_FILE), kYellow));
+    EXPECT_TRUE(IsNear(orvane.GetPromptThumbnail(shell::IDC_SECOND_FILE), kGreen));
+    orvane.Answer({u"Overwrite"});
+    EXPECT_EQ(orvane.FindOriginals(u"\\Keep"), u"b");
+    EXPECT_EQ(orvane.GetSelectedEntry(), u"b");
+}
+
+TEST(FileOperations, AFolderGoesWithItsContentsAndTheNextEntryIsSelected)
+{
+    PictureFolder orvane;
+    orvane.AddPhoto(u"\\Roll\\Trip\\Day 1\\d.jpg");
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"Trip", {u"File", u"Move to Folder"});
+    orvane.Answer({u"Cancel"});
+    orvane.ChooseFromEntryMenu(u"Trip", {u"File", u"Copy to Folder"});
+    orvane.Answer({u"Card"});
+    EXPECT_EQ(orvane.ReadFile(u"\\Card\\Trip\\Day 1\\d.jpg"), orvane.ReadFile(u"\\Roll\\Trip\\Day 1\\d.jpg"));
+
+    orvane.ChooseFromEntryMenu(u"Trip", {u"File", u"Delete"});
+    EXPECT_TRUE(orvane.Shows(u"Folder is not empty.")) << orvane.DescribeTexts();
+    orvane.Answer({u"Delete"});
+    EXPECT_FALSE(orvane.Exists(u"\\Roll\\Trip"));
+    EXPECT_EQ(orvane.GetListed(), u"abc");
+    EXPECT_EQ(orvane.GetSelectedEntry(), u"a");
+}
+
+TEST(FileOperations, AfterAnErrorTheUserDecidesWhetherToGoOn)
+{
+    for (const Answers& answers : {Answers{{u"Yes"}, u"ac"}, Answers{{u"No"}, u"a"}}) {
+        PictureFolder orvane;
+        orvane.MakeFolder(u"\\Card\\b.jpg");
+        orvane.RunOnAll(u"Move to Folder");
+        orvane.TapText(u"Card");
+        EXPECT_TRUE(orvane.Shows(u"'b.jpg'")) << orvane.DescribeTexts();
+        orvane.Answer(answers.buttons);
+        EXPECT_EQ(orvane.FindOriginals(u"\\Roll"), answers.GetRest());
+        EXPECT_EQ(orvane.GetListed(), answers.GetRest());
+        EXPECT_EQ(orvane.Exists(u"\\Card\\c.jpg"), answers.done == u"ac");
+    }
+}
+
+TEST(FileOperations, AMoveThatIsCancelledOrClosedInMidFileLosesNothing)
+{
+    const std::string large(3 << 20, 'x');
+    for (const bool closes : {false, true}) {
+        PictureFolder orvane;
+        orvane.WriteFile(u"\\Roll\\b.jpg", large);
+        orvane.RunOnAll(u"Move to Folder");
+        orvane.InterruptWhen(
+            [&] { return !orvane.Exists(u"\\Roll\\a.jpg") && orvane.List(u"\\Card").size() > 1; });
+        orvane.TapText(u"Card");
+        ASSERT_NE(FindControl(shell::IDC_PROGRESS_CANCEL), nullptr) << orvane.DescribeTexts();
+        if (closes) {
+            orvane.Close();
+        } else {
+            orvane.TapControl(shell::IDC_PROGRESS_CANCEL);
+            EXPECT_EQ(orvane.GetListed(), u"bc");
+        }
+        EXPECT_THAT(orvane.List(u"\\Card"), ElementsAre("a.jpg"));
+        EXPECT_EQ(orvane.FindOriginals(u"\\Card"), u"a");
+        EXPECT_TRUE(orvane.ReadFile(u"\\Roll\\b.jpg") == large);
+    }
+}
+
+TEST(FileOperations, PicturesAreCopiedOutOfAnAlbumWhichStaysAsItIs)
+{
+    Journey orvane;
+    const FileBytes red = MakeImageFile({64, 48}, kRed);
+    const FileBytes green = MakeImageFile({80, 60}, kGreen);
+    const FileBytes album = MakeAlbumFile(101, {{.name = u"red.jpg", .embedded = red},
+                                                {.name = u"..\\Temp\\green.jpg", .embedded = green},
+                                                {.name = u"stays.jpg", .embedded = red}});
+    orvane.WriteFile(u"\\Roll\\Holiday.tab", album);
+    orvane.MakeFolder(u"\\Keep");
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"Holiday");
+    orvane.CheckEntries({u"red", u"green"});
+    orvane.ChooseFromActionsMenu({u"Copy to Folder"});
+    orvane.TapText(u"Keep");
+    EXPECT_THAT(orvane.List(u"\\Keep"), ElementsAre("green.jpg", "red.jpg"));
+    EXPECT_EQ(orvane.ReadBytes(u"\\Keep\\red.jpg"), red);
+    EXPECT_EQ(orvane.ReadBytes(u"\\Keep\\green.jpg"), green);
+    for (const catalog::CItem* item : orvane.GetBrowser().GetItems().GetEntries())
+        EXPECT_FALSE(item->HasState(catalog::ItemState::Checked));
+
+    orvane.ChooseFromEntryMenu(u"red", {u"File", u"Delete"});
+    orvane.TapText(u"Delete");
+    EXPECT_TRUE(orvane.Shows(u"Cannot delete file 'red.jpg'.")) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    EXPECT_EQ(orvane.GetEntries().size(), 3U);
+    EXPECT_EQ(orvane.ReadBytes(u"\\Roll\\Holiday.tab"), album);
+}
+
+TEST(FileOperations, TheViewerActsOnItsPictureEvenWhileThatPlaysAndGoesOnToTheNext)
+{
+    PictureFolder orvane;
+    orvane.CopyIn(SourceDir() / "fuzz/corpus/gif/animated.gif", u"\\Roll\\d.gif");
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"d");
+    const auto run = [&](std::u16string_view command, std::u16string_view answer) {
+        orvane.WaitForLoader();
+        orvane.ShowTools();
+        orvane.TapShown(CMD_MENU);
+        orvane.Choose({u"File", command});
+        orvane.TapText(answer);
+    };
+    run(u"Delete", u"Cancel");
+    EXPECT_EQ(orvane.GetShownPicture(), u"d.gif");
+    run(u"Delete", u"Delete");
+    EXPECT_EQ(orvane.GetShownPicture(), u"c.jpg") << orvane.DescribeTexts();
+    run(u"Copy to Folder", u"Keep");
+    run(u"Move to Folder", u"Card");
+    orvane.WaitForLoader();
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kGreen));
+    run(u"Delete", u"Delete");
+    run(u"Delete", u"Delete");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_THAT(orvane.List(u"\\Roll"), ElementsAre());
+    EXPECT_EQ(orvane.FindOriginals(u"\\Keep") + orvane.FindOriginals(u"\\Card"), u"cc");
+}
+
+TEST(FileOperations, BrowseShowsThePickedFolderAndRemembersTheSubfoldersBox)
+{
+    PictureFolder orvane;
+    orvane.AddPhoto(u"\\Roll\\Trip\\d.jpg");
+    orvane.Launch();
+    orvane.TapTab(CMD_BROWSE);
+    orvane.Answer({u"Roll"});
+    EXPECT_EQ(orvane.GetListed(), u"abc");
+
+    for (const Names& taps : {Names{u"View Images in Subfolders", u"Roll"}, Names{u"Roll"}}) {
+        orvane.TapTab(CMD_HOME);
+        orvane.TapTab(CMD_BROWSE);
+        orvane.Answer(taps);
+        EXPECT_EQ(orvane.GetListed(), u"abcd");
+    }
+}
+
+TEST(FileOperations, TheCacheCleanUpCanBeCancelled)
+{
+    Journey orvane;
+    const Names caches = {u"\\A\\Folder.pn_", u"\\B\\Folder.pn_"};
+    for (const std::u16string& cache : caches)
+        orvane.WriteFile(cache, "");
+    const auto count_left = [&] { return orvane.Exists(caches[0]) + orvane.Exists(caches[1]); };
+    orvane.Launch();
+    orvane.ChooseFromMainMenu({u"Delete Cache Files"});
+    orvane.InterruptWhen([&] { return count_left() == 1; });
+    orvane.TapText(u"Yes");
+    orvane.TapControl(shell::IDC_PROGRESS_CANCEL);
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_EQ(count_left(), 1);
+}
+
+} // namespace
+} // namespace orvane::test
