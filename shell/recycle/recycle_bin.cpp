@@ -5,6 +5,7 @@
 #include "foundation/files/path.h"
 #include "foundation/files/special_folders.h"
 #include "foundation/settings/reg_key.h"
+#include "shell/items/fs_paths.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,12 +28,6 @@ void Exchange(RecycleBinSettings& settings, RegAccess direction)
     foundation::RegExchangeDword(key, u"RecycleBinPercDrive", settings.percent, direction);
 }
 
-std::u16string_view GetParentFolder(std::u16string_view path)
-{
-    const std::size_t last = path.rfind(u'\\');
-    return last == 0 || last == path.npos ? u"\\" : path.substr(0, last);
-}
-
 } // namespace
 
 RecycleBinSettings RecycleBinSettings::Load()
@@ -51,10 +46,10 @@ void RecycleBinSettings::Save() const
 std::uint64_t RecycleBinLimit(std::u16string_view path_in_bin, int percent)
 {
     constexpr int kWhole = 100;
-    const std::u16string_view bin = GetParentFolder(path_in_bin);
+    const std::u16string_view bin = GetParentPath(path_in_bin);
     auto space = platform::GetDiskFreeSpaceEx(bin);
     if (!space)
-        space = platform::GetDiskFreeSpaceEx(GetParentFolder(bin));
+        space = platform::GetDiskFreeSpaceEx(GetParentPath(bin));
     // A limit of 0 would have the whole bin purged, and every delete made permanent.
     if (!space || space->total == 0)
         return std::numeric_limits<std::uint64_t>::max();
