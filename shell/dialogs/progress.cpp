@@ -82,7 +82,11 @@ public:
     {
         if (!IsOpen())
             return false;
+        // Ending a modeless popup takes the focus from the screen below, whose keys would then be dead.
+        CControl* const focus = dialog_->GetParent() ? dialog_->GetParent()->GetFocusedChild() : nullptr;
         dialog_->EndModal(IDOK);
+        if (focus)
+            focus->SetFocus();
         // A tap on Cancel that came too late was not meant for the screen below.
         foundation::DiscardMessages(WM_MOUSEFIRST, WM_MOUSELAST);
         foundation::DiscardMessages(WM_KEYFIRST, WM_KEYLAST);

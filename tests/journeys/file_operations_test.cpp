@@ -218,6 +218,7 @@ TEST(FileOperations, AMoveThatIsCancelledOrClosedInMidFileLosesNothing)
         } else {
             orvane.TapControl(shell::IDC_PROGRESS_CANCEL);
             EXPECT_EQ(orvane.GetListed(), u"bc");
+            EXPECT_EQ(orvane.GetBrowser().GetFocusedChild(), &orvane.GetBrowser().GetListView());
         }
         EXPECT_THAT(orvane.List(u"\\Card"), ElementsAre("a.jpg"));
         EXPECT_EQ(orvane.FindOriginals(u"\\Card"), u"a");
