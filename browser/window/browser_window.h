@@ -96,6 +96,7 @@ public:
     void AppendSubmenu(skin::CMenuItemList& menu, int command) override;
     void AppendCommands(skin::CMenuItemList& menu, int command) override;
     void RunPictureCommand(int command) override;
+    void RunOptions() override;
 
     /// A command from the menu of an entry. True when it was handled.
     bool OnItemAction(int command, int index);
