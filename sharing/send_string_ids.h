@@ -16,5 +16,6 @@ inline constexpr int IDS_CANNOT_CONNECT_OBEX = 4466;
 inline constexpr int IDS_BT_ACTIVATION_FAILED = 4478;
 inline constexpr int IDS_CANNOT_COMPOSE = 20101;
 inline constexpr int IDS_PICTURES_LEFT_OUT = 20102;
+inline constexpr int IDS_CONNECTION_LOST = 20103;
 
 } // namespace orvane::sharing

@@ -53,6 +53,13 @@ bool CObexTarget::SetProgressTexts(CProgress& progress, FileOpCommand)
     return true;
 }
 
+std::u16string CObexTarget::GetErrorText(ErrorCode error)
+{
+    if (error != ErrorCode::NotConnected && error != ErrorCode::Timeout)
+        return {};
+    return foundation::LoadResString(IDS_CONNECTION_LOST);
+}
+
 void ReportObexRefusal()
 {
     skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, IDS_NO_TITLE, IDS_CANNOT_CONNECT_OBEX);

@@ -37,6 +37,7 @@ public:
     }
     std::size_t GetBufferSize() override { return kOurMaxPacketLength; }
     bool SetProgressTexts(shell::CProgress& progress, shell::FileOpCommand) override;
+    std::u16string GetErrorText(ErrorCode error) override;
 
 private:
     platform::WindowHandle owner_;
