@@ -171,10 +171,10 @@ int CFacebook::PostCredentials(std::u16string_view page)
     if (!action || settings_.domain.empty())
         return SOCIAL_MISSING_MARKER;
     const std::u16string path = HtmlToText(*action, {HtmlFlag::Entities});
+    // A login site that cannot be trusted gets no second chance over the plain mobile site.
     if (secure != page.npos)
-        RequestSecurePage(path, &credentials);
-    else
-        RequestPage(settings_.mobile_site, path, &credentials);
+        return RequestSecurePage(path, &credentials) ? SOCIAL_OK : SOCIAL_NO_ANSWER;
+    RequestPage(settings_.mobile_site, path, &credentials);
     return SOCIAL_OK;
 }
 

@@ -167,8 +167,9 @@ const std::u16string* CSocialClient::PostRequest(std::u16string_view host, std::
             return nullptr;
         }
         bytes += *content + "\r\n--" + GetMultipartBoundary() + "--";
-        request->AddHeader(u"Content-Type: multipart/form-data; boundary=" +
-                           FromUtf8(GetMultipartBoundary()));
+        // Quoted, as stars are no characters of a bare boundary.
+        request->AddHeader(u"Content-Type: multipart/form-data; boundary=\"" +
+                           FromUtf8(GetMultipartBoundary()) + u"\"");
         progress = [this](std::uint64_t done, std::uint64_t total) {
             if (!IsReporting())
                 return true;
