@@ -61,7 +61,7 @@ TEST_F(Facebook, LogsInThroughTheSecureSiteAndUploadsByteForByte)
     EXPECT_EQ(albums[0].size, 3u);
 
     const std::string picture = MakePicture(300'000);
-    ASSERT_EQ(Upload(picture, u"Beach \"1\" & more.jpg"), SOCIAL_OK)
+    ASSERT_EQ(Upload(picture, u"Beach \"1\" & more.jpg"), SOCIAL_OK);
     EXPECT_TRUE(network->GetUpload("Beach \"1\" & more.jpg") == picture);
     EXPECT_THAT(network->GetErrors(), IsEmpty());
     EXPECT_THAT(network->Find("credentials accepted"), SizeIs(2));
