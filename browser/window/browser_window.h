@@ -173,6 +173,8 @@ private:
 
     // browser_selection.cpp
     void BrowseDevice();
+    /// E-mail, MMS, infrared or Bluetooth.
+    void SendCommand(std::span<const int> selection, int command);
     void FileCommand(std::span<const int> selection, shell::FileOpCommand command,
                      std::optional<std::u16string_view> destination = {});
     void RemoveVanishedEntries(std::span<const catalog::ItemId> ids);
