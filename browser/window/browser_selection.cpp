@@ -6,6 +6,7 @@
 #include "catalog/thumbnails/folder_info.h"
 #include "foundation/device/message_pump.h"
 #include "foundation/files/file_utils.h"
+#include "sharing/upload/upload_session.h"
 #include "shell/items/shell_icons.h"
 #include "shell/tree/select_folder.h"
 #include "skin/window/skin_window.h"
@@ -57,6 +58,9 @@ bool CBrowserWnd::DoSelectionCommand(int command, std::vector<int> selection)
     case CMD_DELETE:
         FileCommand(selection, shell::FILEOP_DELETE);
         return true;
+    case CMD_UPLOAD_FACEBOOK:
+        UploadSelection(selection, sharing::UploadService::SocialNetwork);
+        return true;
     default:
         return false;
     }
@@ -92,6 +96,18 @@ void CBrowserWnd::FileCommand(std::span<const int> selection, FileOpCommand comm
         picture_window_->ShowEntry(picture_window_->GetEntry());
         picture_window_->Invalidate();
     } else {
+        foundation::PumpPendingMessages();
+        ScanVisibleRange();
+    }
+}
+
+void CBrowserWnd::UploadSelection(std::span<const int> selection, sharing::UploadService service)
+{
+    StopLoader();
+    loader_.SetSuspended(true);
+    sharing::UploadPictures(service, items_, selection);
+    loader_.SetSuspended(false);
+    if (!IsViewerShown()) {
         foundation::PumpPendingMessages();
         ScanVisibleRange();
     }
