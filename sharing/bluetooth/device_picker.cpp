@@ -216,6 +216,10 @@ void CBtDevicePickerDlg::OnDestroy()
         for (int row = list->GetItemCount() - 1; row >= 0; --row)
             delete DeviceOf(list->GetItemData(row));
     }
+    // Reports still on their way would be lost with the window.
+    Message pending;
+    while (PeekMessage(pending, {WM_WIDCOMM_DEVICE_FOUND, WM_WIDCOMM_DEVICE_FOUND, handle_}, PM_REMOVE))
+        delete DeviceOf(pending.lparam);
     CDialogBase::OnDestroy();
 }
 
