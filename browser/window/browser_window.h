@@ -96,6 +96,7 @@ public:
     void AppendSubmenu(skin::CMenuItemList& menu, int command) override;
     void AppendCommands(skin::CMenuItemList& menu, int command) override;
     void RunPictureCommand(int command) override;
+    void RunOptions() override;
 
     /// A command from the menu of an entry. True when it was handled.
     bool OnItemAction(int command, int index);
@@ -172,6 +173,8 @@ private:
 
     // browser_selection.cpp
     void BrowseDevice();
+    /// E-mail, MMS, infrared or Bluetooth.
+    void SendCommand(std::span<const int> selection, int command);
     void FileCommand(std::span<const int> selection, shell::FileOpCommand command,
                      std::optional<std::u16string_view> destination = {});
     void RemoveVanishedEntries(std::span<const catalog::ItemId> ids);
