@@ -88,8 +88,7 @@ std::optional<LResult> CBtDevicePickerDlg::OnNotify(int control_id, NotifyHeader
         info.text = GetDeviceName(*device);
         info.image = GetBtDeviceIcon(*device);
     } else {
-        info.text =
-            foundation::LoadResString(is_inquiry_running_ ? IDS_SEARCHING_DEVICES : IDS_NO_DEVICE_FOUND);
+        info.text = foundation::LoadResString(is_inquiry_running_ ? IDS_SEARCHING : IDS_NO_DEVICE_FOUND);
         info.image = BTICON_SEARCHING;
     }
     return 1;
