@@ -1,7 +1,9 @@
+#include "browser/properties/properties_dialog.h"
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
+#include "skin/controls/text_control.h"
 #include "skin/settings/settings_dialog.h"
-#include "tests/support/browser/journey.h"
+#include "tests/support/browser/viewer_journey.h"
 
 #include <gmock/gmock.h>
 
@@ -126,6 +128,37 @@ TEST_F(Options, AssociatingMakesTheProgramTheDesktopsDefaultUntilUndone)
               "[Added Associations]\n");
     EXPECT_FALSE(
         std::filesystem::exists(orvane.Folder() / "desktop/applications/orvane-associations.desktop"));
+}
+
+TEST(ViewerOptions, TheViewerOffersTheSameDialogsAndStaysOnItsPicture)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\My Documents\\a.jpg");
+    orvane.AddPhoto(u"\\My Documents\\b.jpg");
+    orvane.Launch(u"\\My Documents");
+    orvane.OpenEntry(u"b");
+    const auto choose = [&](std::u16string_view row) {
+        orvane.WaitForLoader();
+        orvane.ShowTools();
+        orvane.TapShown(CMD_MENU);
+        orvane.Choose({row});
+    };
+    const bool closes_before =
+        orvane.GetBrowser().GetSettings().flags.Has(catalog::BrowserFlag::CloseViewerAfter);
+    choose(u"Options");
+    orvane.TapText(u"General Settings");
+    orvane.TapText(u"Close Viewer After");
+    orvane.TapText(u"Close");
+    EXPECT_NE(orvane.GetBrowser().GetSettings().flags.Has(catalog::BrowserFlag::CloseViewerAfter),
+              closes_before);
+    EXPECT_EQ(orvane.GetShownPicture(), u"b.jpg");
+
+    choose(u"Properties");
+    EXPECT_EQ(orvane.Get<skin::CTextCtrl>(IDC_ITEM_NAME).GetText(), u"b.jpg");
+    orvane.TapTab(CMD_PREV);
+    EXPECT_EQ(orvane.Get<skin::CTextCtrl>(IDC_ITEM_NAME).GetText(), u"a.jpg");
+    orvane.PressKey(platform::VK_ESCAPE);
+    EXPECT_EQ(orvane.GetShownPicture(), u"b.jpg");
 }
 
 } // namespace
