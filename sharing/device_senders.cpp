@@ -1,29 +1,28 @@
 #include "sharing/device_senders.h"
 
+#include "sharing/bluetooth/bluetooth_stacks.h"
 #include "sharing/obex/open_target.h"
 
 namespace orvane::sharing {
 
-// The vendors' stacks are not part of this build yet: none is reported, and nothing is sent through one.
-
 bool CDeviceSenders::IsBtSendToAvailable()
 {
-    return false;
+    return sharing::IsBtSendToAvailable();
 }
 
-bool CDeviceSenders::SendFilesWithBtSendTo(platform::WindowHandle, shell::ItemSpan)
+bool CDeviceSenders::SendFilesWithBtSendTo(platform::WindowHandle owner, shell::ItemSpan items)
 {
-    return false;
+    return sharing::SendFilesWithBtSendTo(owner, items);
 }
 
 bool CDeviceSenders::IsWidcommAvailable()
 {
-    return false;
+    return sharing::IsWidcommAvailable();
 }
 
-std::unique_ptr<shell::IWidcommSender> CDeviceSenders::OpenWidcommSender(platform::WindowHandle)
+std::unique_ptr<shell::IWidcommSender> CDeviceSenders::OpenWidcommSender(platform::WindowHandle owner)
 {
-    return nullptr;
+    return sharing::OpenWidcommSender(owner);
 }
 
 bool CDeviceSenders::IsWinsock2Available()

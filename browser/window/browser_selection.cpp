@@ -7,6 +7,7 @@
 #include "foundation/device/message_pump.h"
 #include "foundation/files/file_utils.h"
 #include "sharing/mail/send_pictures.h"
+#include "sharing/upload/upload_session.h"
 #include "shell/engine/shell_commands.h"
 #include "shell/items/shell_icons.h"
 #include "shell/tree/select_folder.h"
@@ -64,6 +65,9 @@ bool CBrowserWnd::DoSelectionCommand(int command, std::vector<int> selection)
     case CMD_SEND_MMS:
     case CMD_SEND_EMAIL:
         SendCommand(selection, command);
+        return true;
+    case CMD_UPLOAD_FACEBOOK:
+        UploadSelection(selection, sharing::UploadService::SocialNetwork);
         return true;
     default:
         return false;
@@ -136,6 +140,18 @@ void CBrowserWnd::SendCommand(std::span<const int> selection, int command)
     if (IsViewerShown()) {
         picture_window_->Invalidate();
     } else {
+        foundation::PumpPendingMessages();
+        ScanVisibleRange();
+    }
+}
+
+void CBrowserWnd::UploadSelection(std::span<const int> selection, sharing::UploadService service)
+{
+    StopLoader();
+    loader_.SetSuspended(true);
+    sharing::UploadPictures(service, items_, selection);
+    loader_.SetSuspended(false);
+    if (!IsViewerShown()) {
         foundation::PumpPendingMessages();
         ScanVisibleRange();
     }

@@ -88,8 +88,7 @@ std::optional<LResult> CBtDevicePickerDlg::OnNotify(int control_id, NotifyHeader
         info.text = GetDeviceName(*device);
         info.image = GetBtDeviceIcon(*device);
     } else {
-        info.text =
-            foundation::LoadResString(is_inquiry_running_ ? IDS_SEARCHING_DEVICES : IDS_NO_DEVICE_FOUND);
+        info.text = foundation::LoadResString(is_inquiry_running_ ? IDS_SEARCHING : IDS_NO_DEVICE_FOUND);
         info.image = BTICON_SEARCHING;
     }
     return 1;
@@ -216,6 +215,10 @@ void CBtDevicePickerDlg::OnDestroy()
         for (int row = list->GetItemCount() - 1; row >= 0; --row)
             delete DeviceOf(list->GetItemData(row));
     }
+    // Reports still on their way would be lost with the window.
+    Message pending;
+    while (PeekMessage(pending, {WM_WIDCOMM_DEVICE_FOUND, WM_WIDCOMM_DEVICE_FOUND, handle_}, PM_REMOVE))
+        delete DeviceOf(pending.lparam);
     CDialogBase::OnDestroy();
 }
 
