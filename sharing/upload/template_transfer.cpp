@@ -27,6 +27,14 @@ constexpr std::u16string_view kDefaultAgent = u"MSIE 6.0";
 constexpr std::string_view kProviderList = "/upl_provs.txt";
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
+bool IsPng(std::string_view data)
+{
+    return data.size() >= kPngSignature.size() &&
+           std::equal(
+               kPngSignature.begin(), kPngSignature.end(), data.begin(),
+               [](std::uint8_t expected, char byte) { return expected == static_cast<std::uint8_t>(byte); });
+}
+
 bool IsWebAddress(const platform::UrlComponents& address)
 {
     return address.server.scheme == platform::InternetScheme::Http ||
@@ -266,11 +274,10 @@ void CUploadTemplate::AddProviders(const platform::UrlComponents& folder, std::s
         icon_address.path += u"/" + platform::FromUtf8(platform::PercentEncode(line.substr(comma + 1)));
         auto error = ErrorCode::Success;
         const auto icon = Download(icon_address, error);
-        if (!icon || icon->size() < kPngSignature.size() ||
-            !std::equal(kPngSignature.begin(), kPngSignature.end(), icon->begin()))
+        if (!icon || !IsPng(*icon))
             continue;
-        const auto bitmap = imaging::DecodeImageToBitmap(
-            {reinterpret_cast<const std::uint8_t*>(icon->data()), icon->size()}, 100, 32);
+        const auto bitmap =
+            imaging::DecodeImageToBitmap({reinterpret_cast<const std::uint8_t*>(icon->data()), icon->size()});
         if (!bitmap)
             continue;
         if (!providers.icons)
