@@ -169,6 +169,8 @@ private:
     void DeleteFavorite(int index);
     void DeleteCacheFiles();
     void ResetItem(int index);
+    void SetToContact(int index);
+    void SetAsHomeScreen(int index);
 
     // browser_selection.cpp
     void BrowseDevice();

@@ -14,5 +14,12 @@ inline constexpr int IDS_NEW_SIZE = 1170;
 inline constexpr int IDS_RESIZE_PORTRAIT = 1185;
 inline constexpr int IDS_RESIZE_FOR_MMS = 1189;
 inline constexpr int IDS_CANNOT_SAVE_COPY = 21004;
+inline constexpr int IDS_CHOOSE_CONTACT = 21005;
+inline constexpr int IDS_SET_TO_CONTACT = 1116;
+inline constexpr int IDS_SET_AS_HOME_SCREEN = 1117;
+inline constexpr int IDS_WALLPAPER_SET = 1296;
+inline constexpr int IDS_WALLPAPER_NOT_SET = 1297;
+inline constexpr int IDS_CONTACT_SAVED = 1355;
+inline constexpr int IDS_CONTACT_NOT_SAVED = 1356;
 
 } // namespace orvane::viewer
