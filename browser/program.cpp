@@ -8,6 +8,8 @@
 #include "platform/files/file_system.h"
 #include "platform/system/device.h"
 #include "platform/text/convert.h"
+#include "sharing/device_senders.h"
+#include "shell/engine/senders.h"
 #include "shell/items/shell_modules.h"
 #include "skin/window/main_app.h"
 
@@ -52,6 +54,9 @@ int WinMain(std::u16string_view command_line)
     const ScopeGuard free_language(foundation::FreeLanguageModule);
     shell::InitShellModules();
     const ScopeGuard free_modules([] { shell::FreeShellModules(); });
+    sharing::CDeviceSenders senders;
+    shell::SetSenders(&senders);
+    const ScopeGuard remove_senders([] { shell::SetSenders(nullptr); });
     return RunMainFrame(application, command_line);
 }
 

@@ -40,6 +40,8 @@ public:
     virtual void AppendCommands(skin::CMenuItemList& menu, int command) = 0;
     /// Runs a command of an entry's menu on the picture that the viewer shows.
     virtual void RunPictureCommand(int command) = 0;
+    /// "Options & Settings", whose changes take effect at once.
+    virtual void RunOptions() = 0;
 
 protected:
     ~IViewerHost() = default;

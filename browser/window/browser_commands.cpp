@@ -1,6 +1,8 @@
 // What the browser does with commands, and with what the user does to its list.
 
 #include "browser/command_ids.h"
+#include "browser/options/options_dialog.h"
+#include "browser/properties/properties_dialog.h"
 #include "browser/string_ids.h"
 #include "browser/window/browser_window.h"
 #include "browser/window/menus.h"
@@ -98,6 +100,11 @@ bool CBrowserWnd::OnCommand(const Command& command)
     case CMD_DELETE_CACHE:
         DeleteCacheFiles();
         return true;
+    case CMD_SETTINGS:
+        StopLoader();
+        RunOptions();
+        ScanVisibleRange();
+        return true;
     case CMD_LOADER_PROGRESS:
         RedrawEntry(loader_.GetCurrentItem());
         [[fallthrough]];
@@ -144,6 +151,9 @@ bool CBrowserWnd::OnItemAction(int command, int index)
         return true;
     case CMD_SET_AS_HOME_SCREEN:
         SetAsHomeScreen(index);
+        return true;
+    case CMD_PROPERTIES:
+        RunPropertiesDlg(GetActiveView(), *this, index);
         return true;
     case CMD_SAVE_AS:
     case CMD_RENAME:
@@ -197,6 +207,13 @@ LResult CBrowserWnd::OnNotify(NotifyHeader& notification)
     default:
         return 0;
     }
+}
+
+void CBrowserWnd::RunOptions()
+{
+    if (RunOptionsDlg(GetActiveView(), settings_, viewer_settings_) &&
+        !settings_.flags.Has(BrowserFlag::GSensorAbsent))
+        ApplyGSensorSetting();
 }
 
 void CBrowserWnd::OnHold(int index)

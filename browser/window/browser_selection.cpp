@@ -6,6 +6,9 @@
 #include "catalog/thumbnails/folder_info.h"
 #include "foundation/device/message_pump.h"
 #include "foundation/files/file_utils.h"
+#include "sharing/mail/send_pictures.h"
+#include "sharing/upload/upload_session.h"
+#include "shell/engine/shell_commands.h"
 #include "shell/items/shell_icons.h"
 #include "shell/tree/select_folder.h"
 #include "skin/window/skin_window.h"
@@ -57,6 +60,17 @@ bool CBrowserWnd::DoSelectionCommand(int command, std::vector<int> selection)
     case CMD_DELETE:
         FileCommand(selection, shell::FILEOP_DELETE);
         return true;
+    case CMD_SEND_IRDA:
+    case CMD_SEND_BLUETOOTH:
+    case CMD_SEND_MMS:
+    case CMD_SEND_EMAIL:
+        SendCommand(selection, command);
+        return true;
+    case CMD_UPLOAD_FACEBOOK:
+    case CMD_UPLOAD_FLICKR:
+        UploadSelection(selection, command == CMD_UPLOAD_FACEBOOK ? sharing::UploadService::SocialNetwork
+                                                                  : sharing::UploadService::PictureSharing);
+        return true;
     default:
         return false;
     }
@@ -92,6 +106,54 @@ void CBrowserWnd::FileCommand(std::span<const int> selection, FileOpCommand comm
         picture_window_->ShowEntry(picture_window_->GetEntry());
         picture_window_->Invalidate();
     } else {
+        foundation::PumpPendingMessages();
+        ScanVisibleRange();
+    }
+}
+
+void CBrowserWnd::SendCommand(std::span<const int> selection, int command)
+{
+    std::vector<CItem*> pictures;
+    for (const int index : selection) {
+        if (CItem* item = items_.GetItem(index))
+            pictures.push_back(item);
+    }
+    const platform::WindowHandle owner = GetWindow()->GetHandle();
+    const sharing::SendSize send_size{static_cast<int>(settings_.resize_bth_and_email_x),
+                                      static_cast<int>(settings_.resize_bth_and_email_y)};
+    // The engine and the composer read the files while the loader would be decoding them.
+    StopLoader();
+    loader_.SetSuspended(true);
+    switch (command) {
+    case CMD_SEND_IRDA:
+        sharing::BeamPictures(owner, pictures, send_size);
+        break;
+    case CMD_SEND_BLUETOOTH:
+        if (shell::IsBtSendCommandAvailable())
+            sharing::SendPicturesToDevice(owner, shell::FILEOP_SEND_BLUETOOTH, pictures, send_size);
+        break;
+    default:
+        sharing::SendPicturesByMail(
+            pictures, command == CMD_SEND_EMAIL ? sharing::MailKind::Email : sharing::MailKind::Mms,
+            send_size);
+        break;
+    }
+    loader_.SetSuspended(false);
+    if (IsViewerShown()) {
+        picture_window_->Invalidate();
+    } else {
+        foundation::PumpPendingMessages();
+        ScanVisibleRange();
+    }
+}
+
+void CBrowserWnd::UploadSelection(std::span<const int> selection, sharing::UploadService service)
+{
+    StopLoader();
+    loader_.SetSuspended(true);
+    sharing::UploadPictures(service, items_, selection);
+    loader_.SetSuspended(false);
+    if (!IsViewerShown()) {
         foundation::PumpPendingMessages();
         ScanVisibleRange();
     }

@@ -18,6 +18,10 @@ class CTabCtrl;
 class CTextCtrl;
 } // namespace orvane::skin
 
+namespace orvane::sharing {
+enum class UploadService;
+}
+
 namespace orvane::viewer {
 class CPictureWnd;
 class CSlideShow;
@@ -96,6 +100,7 @@ public:
     void AppendSubmenu(skin::CMenuItemList& menu, int command) override;
     void AppendCommands(skin::CMenuItemList& menu, int command) override;
     void RunPictureCommand(int command) override;
+    void RunOptions() override;
 
     /// A command from the menu of an entry. True when it was handled.
     bool OnItemAction(int command, int index);
@@ -174,9 +179,12 @@ private:
 
     // browser_selection.cpp
     void BrowseDevice();
+    /// E-mail, MMS, infrared or Bluetooth.
+    void SendCommand(std::span<const int> selection, int command);
     void FileCommand(std::span<const int> selection, shell::FileOpCommand command,
                      std::optional<std::u16string_view> destination = {});
     void RemoveVanishedEntries(std::span<const catalog::ItemId> ids);
+    void UploadSelection(std::span<const int> selection, sharing::UploadService service);
 
     /// First, so that it goes last: it unloads the picture formats.
     skin::CSkinFactory skin_;

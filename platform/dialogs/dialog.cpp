@@ -8,6 +8,8 @@
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
 
+#include <algorithm>
+
 namespace orvane::platform {
 namespace {
 
@@ -33,7 +35,7 @@ void MoveFocus(WindowHandle dialog, Direction direction)
     if (direction == Direction::Backward)
         std::ranges::reverse(stops);
     if (const auto focused = std::ranges::find(stops, GetFocus()); focused != stops.end())
-        std::ranges::rotate(stops, focused + 1);
+        std::rotate(stops.begin(), focused + 1, stops.end());
     if (!stops.empty())
         SetFocus(stops.front());
 }

@@ -47,6 +47,11 @@ Count = 1
 Browser = "xdg-open"
 Mail = "xdg-email"
 Wallpaper = "gsettings"
+
+[HKLM\Software\TALVO\Orvane\Desktop\Messaging\Accounts]
+ActiveSync = "xdg-email"
+MMS = ""
+SMS = ""
 )";
 
 std::string DescribeFailure(std::string_view what, const std::string& path, ErrorCode error)

@@ -20,6 +20,10 @@ struct DeviceConfig {
     std::string program_folder;
     std::string image_cache;
     std::string registry_file;
+    /// Where the desktop keeps mimeapps.list, and the folder of its desktop entries; both empty leave the
+    /// desktop's defaults alone.
+    std::string desktop_config;
+    std::string desktop_applications;
     std::vector<CardConfig> cards;
 
     /// Each folder that is in one of these, at any moment, is a card too.
@@ -29,7 +33,8 @@ struct DeviceConfig {
     std::vector<std::u16string> hidden_names = {u"Folder.pn_", u"TAlbum.ta_", u"~Recycled", u"~Recycle.trb",
                                                 u"~Recycle.trb2"};
 
-    /// Everything in one folder: root/, cards/<name>/, cache/ and registry.ini.
+    /// Everything in one folder: root/, cards/<name>/, cache/, registry.ini, and desktop/ in place of the
+    /// user's desktop settings.
     static DeviceConfig SelfContained(const std::string& folder);
 
     /// The user's own device, or the self-contained one of `ORVANE_DEVICE`; with the cards of `ORVANE_CARDS`.

@@ -76,6 +76,9 @@ DeviceConfig GetUserDevice()
     config.program_folder = GetExecutableFolder();
     config.image_cache = JoinDesktopPath(GetBaseFolder("XDG_CACHE_HOME", home, ".cache"), "orvane/ImgCache");
     config.registry_file = JoinDesktopPath(config_folder, "orvane/registry.ini");
+    config.desktop_config = config_folder;
+    config.desktop_applications =
+        JoinDesktopPath(GetBaseFolder("XDG_DATA_HOME", home, ".local/share"), "applications");
     config.cards = {{home, u"Home"}};
     if (const std::string user = GetUserName(); !user.empty())
         config.volume_folders = {"/media/" + user, "/run/media/" + user};
@@ -92,6 +95,8 @@ DeviceConfig DeviceConfig::SelfContained(const std::string& folder)
     config.program_folder = GetExecutableFolder();
     config.image_cache = JoinDesktopPath(base, "cache");
     config.registry_file = JoinDesktopPath(base, "registry.ini");
+    config.desktop_config = JoinDesktopPath(base, "desktop");
+    config.desktop_applications = JoinDesktopPath(base, "desktop/applications");
     config.volume_folders = {JoinDesktopPath(base, "cards")};
     return config;
 }

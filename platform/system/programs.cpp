@@ -65,15 +65,20 @@ std::optional<std::string> FindExecutable(const std::string& name)
 
 constexpr const char* kBackgroundSchema = "org.gnome.desktop.background";
 
-std::optional<Command> FindCommand(DesktopProgram program)
+std::optional<Command> FindCommand(std::u16string_view command_line)
 {
-    const auto setting = RegistryGetString(RegRoot::LocalMachine, kProgramsKey, GetValueName(program));
-    Command command = SplitCommandLine(setting.value_or(u""));
+    Command command = SplitCommandLine(command_line);
     const auto executable = command.empty() ? std::nullopt : FindExecutable(command.front());
     if (!executable)
         return std::nullopt;
     command.front() = *executable;
     return command;
+}
+
+std::optional<Command> FindCommand(DesktopProgram program)
+{
+    return FindCommand(
+        RegistryGetString(RegRoot::LocalMachine, kProgramsKey, GetValueName(program)).value_or(u""));
 }
 
 /// The program gets none of our files and signal settings, and outlives an interrupt from our terminal.
@@ -180,6 +185,12 @@ Result<int> RunProgram(DesktopProgram program, const std::vector<std::string>& a
     } while (keep_waiting());
     LetRun(process);
     return ErrorCode::Cancelled;
+}
+
+ErrorCode StartCommandLine(std::u16string_view command_line, const std::vector<std::string>& arguments)
+{
+    const auto command = FindCommand(command_line);
+    return command ? LetRun(Spawn(*command, arguments)) : ErrorCode::FileNotFound;
 }
 
 ErrorCode ShellExecute(std::u16string_view address_or_path)

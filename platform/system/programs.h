@@ -30,6 +30,9 @@ ErrorCode StartProgram(DesktopProgram program, const std::vector<std::string>& a
 Result<int> RunProgram(DesktopProgram program, const std::vector<std::string>& arguments,
                        const std::function<bool()>& keep_waiting);
 
+/// Starts a program given as a command line of the registry: a program and any first arguments.
+ErrorCode StartCommandLine(std::u16string_view command_line, const std::vector<std::string>& arguments);
+
 /// Opens an http or https address, or an existing file given by its device path, in the browser program.
 ErrorCode ShellExecute(std::u16string_view address_or_path);
 

@@ -1,6 +1,7 @@
 #include "platform/system/registry.h"
 
 #include "platform/base/lasting.h"
+#include "platform/system/desktop_file_types.h"
 #include "platform/system/registry_store.h"
 #include "platform/text/convert.h"
 
@@ -67,6 +68,8 @@ ErrorCode ChangeValue(const RegKey& key, std::u16string_view name, const std::op
     });
     if (before)
         Notify(full_name, name, *before, value.value_or(RegValue{}));
+    if (before && key.root == RegRoot::ClassesRoot)
+        FollowFileTypes();
     return before.error();
 }
 
@@ -152,6 +155,8 @@ ErrorCode RegDeleteKey(RegRoot root, std::u16string_view path)
         for (const auto& [name, value] : values)
             Notify(key, name, value, {});
     }
+    if (!deleted.empty() && root == RegRoot::ClassesRoot)
+        FollowFileTypes();
     return deleted.empty() ? ErrorCode::FileNotFound : ErrorCode::Success;
 }
 

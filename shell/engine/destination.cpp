@@ -1,6 +1,7 @@
 // What may be put where: the checks before a run, moving by renaming, and the way to an overwrite.
 
 #include "foundation/device/wait_cursor.h"
+#include "foundation/files/file_utils.h"
 #include "platform/files/file_system.h"
 #include "platform/text/case.h"
 #include "shell/engine/engine.h"
@@ -51,6 +52,30 @@ Overlap FindOverlapOfPaths(const std::u16string& source, const std::u16string& f
 bool IsSameVolume(std::u16string_view a, std::u16string_view b)
 {
     return EqualsNoCase(GetVolumePath(a), GetVolumePath(b));
+}
+
+/// The length of the longest path below the folder, links not followed; at least the folder's own.
+std::size_t GetLongestPathBelow(const std::u16string& folder)
+{
+    std::size_t longest = folder.size();
+    foundation::CFindDataArray entries;
+    static_cast<void>(foundation::ListFolder(entries, folder));
+    for (const FindData& entry : entries) {
+        const std::u16string path = folder + u'\\' + entry.name;
+        longest = std::max(longest,
+                           entry.IsDirectory() && !entry.IsLink() ? GetLongestPathBelow(path) : path.size());
+    }
+    return longest;
+}
+
+/// A folder renamed into a longer path would take along files that no path can name any more.
+bool FitsWhenRenamed(const CShellItem& item, const std::u16string& source, const std::u16string& target)
+{
+    if (target.size() >= kMaxPath)
+        return false;
+    if (!item.IsFolder() || item.IsLink() || target.size() <= source.size())
+        return true;
+    return GetLongestPathBelow(source) - source.size() + target.size() < kMaxPath;
 }
 
 } // namespace
@@ -110,7 +135,7 @@ CFileOperation::Outcome CFileOperation::RenameItem(const CShellItem& item)
 {
     const std::u16string name(item.GetFileName());
     const Transfer transfer{GetItemText(item, ITEMCOL_FULLPATH), name, destination_path_ + name};
-    if (item.GetKind() != ItemKind::FileSystem || transfer.target.size() >= kMaxPath)
+    if (item.GetKind() != ItemKind::FileSystem || !FitsWhenRenamed(item, transfer.source, transfer.target))
         return Outcome::Failed;
 
     GetZipModule().ReleaseArchive(&item, transfer.source);

@@ -90,7 +90,15 @@ bool OpenUrlInBrowser(std::u16string_view address)
 bool LocateOnMap(catalog::CItem& picture)
 {
     MetadataPtr tags;
-    const auto position = picture.LoadInfo(&tags) && tags ? FormatGpsPosition(*tags) : std::nullopt;
+    if (picture.LoadInfo(&tags) && tags)
+        return LocateOnMap(*tags);
+    skin::ShowMessageBoxById(IDS_APP_TITLE, IDS_NO_GPS_POSITION, skin::MB_OK | skin::MB_ICONASTERISK);
+    return false;
+}
+
+bool LocateOnMap(const IImageMetadata& tags)
+{
+    const auto position = FormatGpsPosition(tags);
     if (position && OpenMapLocation(*position))
         return true;
     if (position)

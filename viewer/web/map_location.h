@@ -25,5 +25,6 @@ bool OpenUrlInBrowser(std::u16string_view address);
 
 /// Shows where the picture was taken, or tells the user why it cannot.
 bool LocateOnMap(catalog::CItem& picture);
+bool LocateOnMap(const imaging::IImageMetadata& tags);
 
 } // namespace orvane::viewer

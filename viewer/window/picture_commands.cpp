@@ -73,6 +73,9 @@ bool CPictureWnd::OnCommand(const Command& command)
     case CMD_SEND_TO:
         RunSendMenu();
         return true;
+    case CMD_OPTIONS:
+        host_.RunOptions();
+        return true;
     case CMD_CLOSE:
     case IDC_BACK:
         Close();

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace orvane::sharing {
+
+// The device chooser
+inline constexpr int IDS_RECENTLY_USED = 4291;
+inline constexpr int IDS_SEARCHING = 4397;
+inline constexpr int IDS_SEND = 4484;
+inline constexpr int IDS_SEND_FILE_OBEX = 5507;
+inline constexpr int IDS_CLICK_TO_SELECT_DEVICE = 5508;
+
+// Messages
+/// The string table has none, so such a box has no title.
+inline constexpr int IDS_NO_TITLE = 711;
+inline constexpr int IDS_CANNOT_CONNECT_OBEX = 4466;
+inline constexpr int IDS_BT_ACTIVATION_FAILED = 4478;
+inline constexpr int IDS_CANNOT_COMPOSE = 20101;
+inline constexpr int IDS_PICTURES_LEFT_OUT = 20102;
+inline constexpr int IDS_CONNECTION_LOST = 20103;
+
+} // namespace orvane::sharing

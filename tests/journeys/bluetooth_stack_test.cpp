@@ -1,0 +1,48 @@
+#include "tests/support/browser/journey.h"
+#include "tests/support/sharing/stack_library.h"
+
+#include <gmock/gmock.h>
+
+namespace orvane::test {
+namespace {
+
+using testing::HasSubstr;
+
+// The program asks once whether the device has such a stack, and remembers: this journey holds as the first
+// Bluetooth send of its process, as each test of the suite runs in a process of its own.
+TEST(BluetoothStack, PutsBothPhotosToTheDevicePickedAndTellsOfAFileThatDidNotGo)
+{
+    Journey orvane;
+    StackLibrary stack(orvane, "widcomm_v3");
+    stack.AddDevice(kPhone);
+    stack.AddDevice(kLaptop);
+    orvane.AddPhoto(u"\\Roll\\beach.jpg", kRed);
+    orvane.AddPhoto(u"\\Roll\\\u00C9t\u00E9.jpg", kBlue, {800, 600});
+    orvane.Launch(u"\\Roll");
+    orvane.CheckEntries({u"beach", u"\u00C9t\u00E9"});
+    orvane.ChooseFromActionsMenu({u"Send To", u"Bluetooth"});
+    ASSERT_TRUE(orvane.WaitForText(u"Anna's phone")) << orvane.DescribeTexts();
+    orvane.TapText(u"Anna's phone");
+    orvane.TapText(u"Select");
+    ASSERT_TRUE(orvane.WaitUntil([&] { return orvane.IsBrowserShown(); })) << orvane.DescribeTexts();
+    const std::string log = stack.TakeLog();
+    EXPECT_THAT(log, HasSubstr("FtpOpenConnection 00:12:34:56:78:01"));
+    EXPECT_THAT(log, HasSubstr("FtpPutFile 81 \\Roll\\beach.jpg\n"));
+    EXPECT_THAT(log, HasSubstr("FtpPutFile 81 \\Roll\\\u00C9t\u00E9.jpg\n"));
+    EXPECT_THAT(log, HasSubstr("~CWBtAPI\n"));
+
+    // The peer refuses the file, and the user hears of it.
+    stack.SetFaults(kStackFailsPut);
+    orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"Bluetooth"});
+    ASSERT_TRUE(orvane.WaitForText(u"Office laptop")) << orvane.DescribeTexts();
+    orvane.TapText(u"Office laptop");
+    orvane.TapText(u"Select");
+    ASSERT_TRUE(orvane.WaitForText(u"An error occured sending file \"beach.jpg\"."))
+        << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    EXPECT_TRUE(orvane.WaitUntil([&] { return orvane.IsBrowserShown(); })) << orvane.DescribeTexts();
+    EXPECT_THAT(stack.TakeLog(), HasSubstr("FtpPutFile 82 \\Roll\\beach.jpg\n"));
+}
+
+} // namespace
+} // namespace orvane::test

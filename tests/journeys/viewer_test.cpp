@@ -1,0 +1,200 @@
+#include "catalog/items/item.h"
+#include "skin/controls/text_control.h"
+#include "tests/support/browser/viewer_journey.h"
+#include "tests/support/paths.h"
+#include "viewer/slideshow/slide_show.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+namespace orvane::test {
+namespace {
+
+using namespace browser;
+using namespace viewer;
+
+/// A folder of four pictures of their own colours.
+class Viewing : public ViewerJourney {
+public:
+    Viewing()
+    {
+        for (const auto& [name, color] : kColors)
+            AddPhoto(std::u16string(u"\\Roll\\") + name + u".jpg", color);
+    }
+
+    /// The colour in the middle of the screen, by its picture's name; empty for none of them.
+    std::u16string GetShownColor()
+    {
+        const ColorRef shown = ColorAt(GetMiddle());
+        for (const auto& [name, color] : kColors) {
+            if (IsNear(shown, color))
+                return name;
+        }
+        return {};
+    }
+
+    catalog::CItem& GetEntry() { return *GetViewer().GetEntry(); }
+
+    static constexpr std::pair<const char16_t*, ColorRef> kColors[] = {
+        {u"a", kRed}, {u"b", kGreen}, {u"c", kBlue}, {u"d", kYellow}};
+};
+
+TEST(Viewer, OpensFromItsThumbnailAndSwipesToTheNeighboursAndBack)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"b");
+    ASSERT_FALSE(orvane.IsBrowserShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"b.jpg");
+    EXPECT_EQ(orvane.GetShownColor(), u"b");
+
+    const std::pair<int, const char16_t*> swipes[] = {{+1, u"c"}, {+1, u"d"}, {+1, u"d"}, {-1, u"c"},
+                                                      {-1, u"b"}, {-1, u"a"}, {-1, u"a"}};
+    for (const auto& [direction, expected] : swipes) {
+        orvane.Swipe(direction);
+        EXPECT_EQ(orvane.GetShownPicture(), std::u16string(expected) + u".jpg") << direction;
+        EXPECT_EQ(orvane.GetShownColor(), expected);
+    }
+
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_EQ(orvane.GetSelectedEntry(), u"a");
+}
+
+TEST(Viewer, ZoomsByDoubleTapAndGripAndKeepsATurnForTheNextVisit)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"a");
+    skin::CImageView& view = orvane.GetView();
+    const double fit = view.GetZoom();
+
+    orvane.DoubleTap(orvane.GetMiddle());
+    EXPECT_GT(view.GetZoom(), fit);
+    orvane.DoubleTap(orvane.GetMiddle());
+    EXPECT_DOUBLE_EQ(view.GetZoom(), fit);
+
+    orvane.ShowTools();
+    const Rect grip = orvane.Get(IDC_ZOOM).GetRect();
+    orvane.Drag(grip.Center(), grip.Center() - Point{0, grip.Height() / 3});
+    const double gripped = view.GetZoom();
+    EXPECT_GT(gripped, fit);
+    orvane.Drag(grip.Center(), grip.Center() + Point{0, grip.Height() / 3});
+    EXPECT_LT(view.GetZoom(), gripped);
+
+    orvane.ShowTools();
+    orvane.TapShown(IDC_ROTATE_LEFT);
+    EXPECT_EQ(view.GetRotation(), 90);
+    orvane.TapShown(IDC_ROTATE_LEFT);
+    orvane.TapShown(IDC_ROTATE_RIGHT);
+    EXPECT_EQ(view.GetRotation(), 90);
+    // A user's turn is stored and met again, also after the neighbour has been shown.
+    orvane.Swipe(+1);
+    EXPECT_EQ(view.GetRotation(), 0);
+    orvane.Swipe(-1);
+    EXPECT_EQ(orvane.GetShownPicture(), u"a.jpg");
+    EXPECT_EQ(view.GetRotation(), 90);
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    EXPECT_EQ(orvane.GetBrowser().GetItems().GetItem(0)->GetViewState().rotation, 90);
+    orvane.OpenEntry(u"a");
+    EXPECT_EQ(orvane.GetView().GetRotation(), 90);
+}
+
+TEST(Viewer, AdjustsThePictureAndTheEditPanesCloseAgain)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"c");
+    orvane.ShowTools();
+    orvane.TapBarTab(IDC_EDIT_CONTRAST);
+    ASSERT_TRUE(orvane.ShowsPane(IDC_EDIT_CONTRAST));
+
+    const Rect slider = orvane.Get(IDC_BRIGHTNESS).GetRect();
+    orvane.Drag(slider.Center(), {slider.right - 2, slider.Center().y});
+    EXPECT_GT(orvane.GetView().GetColorAdjust().brightness, 0);
+    const ColorRef brighter = orvane.ColorAt(orvane.GetMiddle());
+    EXPECT_GT(RedOf(brighter) + GreenOf(brighter) + BlueOf(brighter),
+              RedOf(kBlue) + GreenOf(kBlue) + BlueOf(kBlue));
+
+    // However long the user has worked there, the pane still goes.
+    orvane.Advance(20000);
+    ASSERT_TRUE(orvane.ShowsPane(IDC_EDIT_CONTRAST));
+    orvane.TapBarTab(IDC_EDIT_CONTRAST);
+    EXPECT_FALSE(orvane.ShowsPane(IDC_EDIT_CONTRAST));
+    orvane.ShowTools();
+    orvane.TapBarTab(IDC_EDIT_CONTRAST);
+    orvane.TapBarTab(IDC_EDIT_DONE);
+    EXPECT_FALSE(orvane.ShowsPane(IDC_EDIT_CONTRAST));
+
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    EXPECT_GT(orvane.GetBrowser().GetItems().GetItem(2)->GetColorAdjust().brightness, 0);
+}
+
+TEST(Viewer, TurnsThePagesOfADocumentAndPlaysAnAnimation)
+{
+    Viewing orvane;
+    orvane.CopyIn(SourceDir() / "fuzz/corpus/tiff/fax.tif", u"\\Roll\\e.tif");
+    orvane.CopyIn(SourceDir() / "fuzz/corpus/gif/animated.gif", u"\\Roll\\f.gif");
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"f");
+    std::set<std::vector<Pixel565>> frames;
+    for (int step = 0; step < 20; ++step) {
+        frames.insert(orvane.GetPixels());
+        orvane.Advance(50);
+    }
+    EXPECT_GE(frames.size(), 2U) << "the animation stands still";
+
+    orvane.Swipe(-1);
+    EXPECT_EQ(orvane.GetShownPicture(), u"e.tif");
+    ASSERT_TRUE(orvane.ShowsPane(IDC_PANE_PAGES));
+    EXPECT_EQ(orvane.Get<skin::CTextCtrl>(IDC_PAGE_INFO).GetText(), u"1\\2");
+    orvane.TapShown(IDC_NEXT_PAGE);
+    EXPECT_EQ(orvane.Get<skin::CTextCtrl>(IDC_PAGE_INFO).GetText(), u"2\\2");
+}
+
+TEST(SlideShow, PlaysForwardBackwardAndShuffledAndPausesAtATap)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    const auto play = [&](std::u16string_view direction) {
+        std::vector<std::u16string> shown;
+        orvane.OpenEntry(u"b");
+        orvane.ShowTools();
+        orvane.TapShown(CMD_SLIDESHOW);
+        EXPECT_EQ(orvane.GetViewer().GetSlideShow()->GetState(), SlideShowState::Running);
+        // A tap pauses the show and offers its buttons.
+        orvane.Tap(orvane.GetMiddle());
+        EXPECT_EQ(orvane.GetViewer().GetSlideShow()->GetState(), SlideShowState::Paused);
+        EXPECT_TRUE(orvane.ShowsPane(IDC_PANE_SLIDESHOW));
+        orvane.Advance(10000);
+        EXPECT_EQ(orvane.GetShownColor(), u"b");
+        orvane.TapShown(IDC_SLIDE_OPTIONS);
+        orvane.Choose({u"Slide Direction", direction});
+        orvane.TapShown(IDC_SLIDE_PLAY);
+        EXPECT_EQ(orvane.GetViewer().GetSlideShow()->GetState(), SlideShowState::Running);
+        for (int slide = 0; slide < 8 && orvane.GetViewer().GetSlideShow(); ++slide) {
+            shown.push_back(orvane.GetShownColor());
+            orvane.Advance(4000);
+            orvane.WaitForLoader();
+        }
+        if (orvane.GetBrowser().IsViewerShown()) {
+            orvane.ShowTools();
+            orvane.TapShown(IDC_BACK);
+        }
+        return shown;
+    };
+    EXPECT_THAT(play(u"Forward"), testing::ElementsAre(u"b", u"c", u"d"));
+    EXPECT_THAT(play(u"Backward"), testing::ElementsAre(u"b", u"a"));
+    std::vector<std::u16string> shuffled = play(u"Random");
+    ASSERT_EQ(shuffled.size(), 4U);
+    std::ranges::sort(shuffled);
+    EXPECT_THAT(shuffled, testing::ElementsAre(u"a", u"b", u"c", u"d"));
+}
+
+} // namespace
+} // namespace orvane::test

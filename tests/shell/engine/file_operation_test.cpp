@@ -1,0 +1,271 @@
+#include "shell/engine/file_op_dialogs.h"
+#include "shell/engine/file_operation.h"
+#include "shell/items/make_item.h"
+#include "shell/items/shell_modules.h"
+#include "tests/support/platform/file_faults.h"
+#include "tests/support/platform/test_device.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+
+namespace orvane::shell {
+namespace {
+
+using test::FileFaults;
+using Files = std::map<std::string, std::string>;
+
+/// Goes on after an error or stops, as told, and cancels when told to.
+class ScriptedDialogs : public FileOpDialogs {
+public:
+    class Progress : public CProgress {
+    public:
+        explicit Progress(const bool& cancelled) : cancelled_(cancelled) {}
+        bool Create(std::int64_t, ProgressBars) override { return true; }
+        bool SetValue(ProgressId, std::int64_t, std::int64_t) override { return cancelled_; }
+        void SetText(ProgressId, std::u16string_view) override {}
+        bool Pump() override { return cancelled_; }
+        bool Close() override { return true; }
+        bool HasTwoBars() const override { return true; }
+
+    private:
+        const bool& cancelled_;
+    };
+
+    std::unique_ptr<CProgress> OpenProgress(std::int64_t, ProgressBars) override
+    {
+        has_shown_progress = true;
+        return std::make_unique<Progress>(cancelled);
+    }
+    PromptReply Confirm(FileOpPrompt& prompt, const FileOpConfirm&) override
+    {
+        prompt.answer = {};
+        return PromptReply::Yes;
+    }
+    bool ConfirmRomOverwrite(std::u16string_view) override { return true; }
+    bool ReportError(const FileError&) override
+    {
+        ++errors;
+        return goes_on;
+    }
+    void Inform(int, std::u16string_view) override {}
+
+    bool goes_on = true;
+    bool cancelled = false;
+    bool has_shown_progress = false;
+    int errors = 0;
+};
+
+enum class Way { Copy, Move, MoveSourcesLast };
+enum class Fault { IoError, DiskFull, Cancel };
+
+/// Three pictures and a folder, taken into a folder of the same volume or of a card, where an older namesake
+/// of one of them may wait.
+class FileOperationFaults : public testing::Test {
+protected:
+    static constexpr std::u16string_view kSource = u"\\Src";
+
+    void SetUp() override
+    {
+        card_ = device.AddCard(u"Card");
+        // Large enough for the copy buffer to turn several times, and for the progress to be shown.
+        originals_ = {{"a.jpg", MakeContent('a', 300'000)},
+                      {"b.jpg", MakeContent('b', 5'000)},
+                      {"Sub/c.jpg", MakeContent('c', 70'000)},
+                      {"Sub/Deep/d.jpg", {}}};
+        older_b_ = MakeContent('o', 20'000);
+    }
+
+    void TearDown() override { FreeShellModules(); }
+
+    static std::string MakeContent(char seed, std::size_t size)
+    {
+        std::string content(size, seed);
+        for (std::size_t i = 0; i < size; ++i)
+            content[i] = static_cast<char>(seed + i * 7 % 251);
+        return content;
+    }
+
+    void Lay(std::u16string_view target, bool has_older_namesake)
+    {
+        std::filesystem::remove_all(device.DesktopPath(kSource));
+        std::filesystem::remove_all(device.DesktopPath(target));
+        for (const auto& [name, content] : originals_)
+            test::WriteDesktopFile(device.DesktopPath(kSource) / name, content);
+        device.MakeFolder(target);
+        if (has_older_namesake)
+            test::WriteDesktopFile(device.DesktopPath(target) / "b.jpg", older_b_);
+    }
+
+    ErrorCode RunOn(std::u16string_view target, Way run, ScriptedDialogs& dialogs,
+                    const std::vector<std::u16string_view>& names = {u"a.jpg", u"b.jpg", u"Sub"})
+    {
+        std::vector<ShellItemPtr> items;
+        for (const std::u16string_view name : names)
+            items.push_back(*ItemFromPath(std::u16string(kSource) + u'\\' + std::u16string(name)));
+        const ShellItemPtr destination = *ItemFromPath(target);
+        std::vector<const CShellItem*> pointers;
+        for (const ShellItemPtr& item : items)
+            pointers.push_back(item.get());
+
+        FileOpRequest request{.command = run == Way::Copy ? FILEOP_COPY : FILEOP_MOVE,
+                              .flags = FileOpFlag::OverwriteWithoutAsking,
+                              .items = pointers,
+                              .destination = destination.get()};
+        if (run == Way::MoveSourcesLast)
+            request.flags.Set(FileOpFlag::DeleteSourcesLast);
+        return FileOperation(request, dialogs);
+    }
+
+    /// Every file of the folder, by its name below it.
+    Files ReadTree(std::u16string_view folder) const
+    {
+        Files files;
+        const std::filesystem::path root = device.DesktopPath(folder);
+        if (!std::filesystem::exists(root))
+            return files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file())
+                files[std::filesystem::relative(entry.path(), root).string()] =
+                    test::ReadDesktopFile(entry.path());
+        }
+        return files;
+    }
+
+    /// Whatever happened, each picture is whole where it was or where it was going, the namesake is the old
+    /// one or the new, nothing else lies about, and success means that all is done.
+    void ExpectNothingLost(std::u16string_view target, Way run, bool had_namesake, ErrorCode result)
+    {
+        const Files left = ReadTree(kSource);
+        const Files arrived = ReadTree(target);
+        for (const auto& [name, content] : left)
+            EXPECT_EQ(originals_.count(name) ? originals_.at(name) : "?", content) << "left behind: " << name;
+        for (const auto& [name, content] : arrived) {
+            const bool is_known = originals_.count(name) && originals_.at(name) == content;
+            EXPECT_TRUE(is_known || (name == "b.jpg" && had_namesake && content == older_b_))
+                << "arrived damaged or unknown: " << name;
+        }
+        for (const auto& [name, content] : originals_) {
+            const bool is_left = left.count(name) && left.at(name) == content;
+            const bool has_arrived = arrived.count(name) && arrived.at(name) == content;
+            EXPECT_TRUE(is_left || has_arrived) << "lost: " << name;
+            if (had_namesake && name == "b.jpg") {
+                EXPECT_TRUE(arrived.count(name)) << "the namesake is gone";
+            }
+            if (result == ErrorCode::Success) {
+                EXPECT_TRUE(has_arrived) << "success without " << name;
+                EXPECT_TRUE(run == Way::Copy || !left.count(name)) << "success with the source of " << name;
+            }
+        }
+    }
+
+    test::TestDevice device;
+    std::u16string card_;
+    Files originals_;
+    std::string older_b_;
+};
+
+TEST_F(FileOperationFaults, NothingIsLostWhicheverFileCallFailsOrIsCancelled)
+{
+    const std::u16string same_volume = u"\\Dst";
+    const std::u16string other_volume = card_ + u"\\Dst";
+    const struct {
+        Way run;
+        std::u16string_view target;
+        bool has_older_namesake;
+    } runs[] = {
+        {Way::Copy, same_volume, false},
+        {Way::Copy, other_volume, true},
+        {Way::Move, same_volume, false},
+        {Way::Move, same_volume, true},
+        {Way::Move, other_volume, false},
+        {Way::Move, other_volume, true},
+        {Way::MoveSourcesLast, other_volume, true},
+    };
+    const struct {
+        Fault fault;
+        bool goes_on;
+    } faults[] = {
+        {Fault::IoError, true}, {Fault::IoError, false}, {Fault::DiskFull, true}, {Fault::Cancel, false}};
+
+    for (const auto& [run, target, has_older_namesake] : runs) {
+        for (const auto& [fault, goes_on] : faults) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(testing::Message()
+                             << "run " << static_cast<int>(run) << " onto "
+                             << (target == same_volume ? "this" : "another") << " volume"
+                             << (has_older_namesake ? " with a namesake" : "") << ", fault "
+                             << static_cast<int>(fault) << (goes_on ? " going on" : "") << " at call " << n);
+                Lay(target, has_older_namesake);
+                ScriptedDialogs dialogs;
+                dialogs.goes_on = goes_on;
+                std::optional<FileFaults> faults_now;
+                if (fault == Fault::Cancel)
+                    faults_now.emplace(n, [&dialogs] { dialogs.cancelled = true; });
+                else
+                    faults_now.emplace(n, fault == Fault::IoError ? ErrorCode::GeneralFailure
+                                                                  : ErrorCode::DiskFull);
+                const ErrorCode result = RunOn(target, run, dialogs);
+                const bool has_struck = faults_now->HasStruck();
+                faults_now.reset();
+
+                ExpectNothingLost(target, run, has_older_namesake, result);
+                if (fault != Fault::Cancel && dialogs.errors > 0) {
+                    EXPECT_NE(result, ErrorCode::Success);
+                }
+                if (!has_struck) {
+                    EXPECT_EQ(result, ErrorCode::Success);
+                    // A move within a volume only renames.
+                    EXPECT_EQ(dialogs.has_shown_progress, run == Way::Copy || target == other_volume);
+                    break;
+                }
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+TEST_F(FileOperationFaults, NothingIsTouchedWhenTheDestinationIsTheSourceOrWithinIt)
+{
+    // The same folder by a second path.
+    std::filesystem::create_directory_symlink(device.DesktopPath(kSource), device.DesktopPath(u"\\Link"));
+    const struct {
+        Way run;
+        std::vector<std::u16string_view> names;
+        std::u16string_view target;
+    } cases[] = {
+        {Way::Copy, {u"Sub"}, u"\\Src\\Sub\\Deep"},  {Way::Move, {u"Sub"}, u"\\Src\\Sub"},
+        {Way::Move, {u"Sub"}, u"\\Link\\Sub\\Deep"}, {Way::Move, {u"a.jpg", u"b.jpg"}, u"\\Link"},
+        {Way::Copy, {u"a.jpg", u"Sub"}, u"\\Src"},
+    };
+    for (const auto& [run, names, target] : cases) {
+        SCOPED_TRACE(std::string(target.begin(), target.end()));
+        Lay(u"\\Dst", false);
+        ScriptedDialogs dialogs;
+        EXPECT_NE(RunOn(target, run, dialogs, names), ErrorCode::Success);
+        EXPECT_EQ(dialogs.errors, 1);
+        EXPECT_EQ(ReadTree(kSource), originals_);
+    }
+}
+
+TEST_F(FileOperationFaults, APathTooLongIsRefusedAndNotCut)
+{
+    // Room for the pictures and the folder, but not for what is in the folder.
+    const std::u16string target = u"\\Dst\\" + std::u16string(245, u'x');
+    for (const Way run : {Way::Copy, Way::Move}) {
+        Lay(target, false);
+        ScriptedDialogs dialogs;
+        const ErrorCode result = RunOn(target, run, dialogs);
+        EXPECT_NE(result, ErrorCode::Success);
+        EXPECT_GE(dialogs.errors, 1);
+        ExpectNothingLost(target, run, false, result);
+        const Files arrived = ReadTree(target);
+        EXPECT_TRUE(arrived.count("a.jpg"));
+        EXPECT_FALSE(arrived.count("Sub/c.jpg"));
+    }
+}
+
+} // namespace
+} // namespace orvane::shell
