@@ -5,6 +5,7 @@
 #include "skin/controls/button.h"
 #include "skin/controls/edit_control.h"
 #include "tests/support/browser/journey.h"
+#include "tests/support/platform/http_server.h"
 #include "tests/support/sharing/social_network.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@ using platform::RegRoot;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int IDC_ABORT = 3;
 constexpr int IDC_LOGIN = 1200;
 constexpr int IDC_REMEMBER = 1205;
 constexpr int IDC_EMAIL = 1206;
@@ -126,6 +128,25 @@ TEST_F(SocialUpload, ARefusedLoginTellsTheUserAndSendsNothing)
     EXPECT_TRUE(Field(IDC_PASSWORD).HasFlag(skin::CTRLF_FOCUSED));
     orvane.TapText(u"Cancel");
     EXPECT_TRUE(orvane.IsBrowserShown());
+}
+
+TEST_F(SocialUpload, AbortEndsALoginThatGetsNoAnswerWithoutAWord)
+{
+    SocialNetwork network;
+    HttpServer silent;
+    silent.Serve("/restserver.php", {.delivery = HttpReply::Delivery::Never});
+    silent.StandInFor(u"api.social.test");
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"a");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    TypeInto(IDC_PASSWORD, SocialNetwork::kPassword);
+    orvane.InterruptWhen([&] { return !silent.GetRequests().empty(); });
+    orvane.TapControl(IDC_LOGIN);
+    ASSERT_TRUE(orvane.Shows(u"Connecting to facebook")) << orvane.DescribeTexts();
+    orvane.TapControl(IDC_ABORT);
+    orvane.WaitUntil([&] { return orvane.IsBrowserShown() || orvane.Shows(u"OK"); });
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    EXPECT_EQ(silent.GetRequests().size(), 1u);
 }
 
 TEST_F(SocialUpload, NamesTheMissingSettingsAndSendsNothing)
