@@ -55,8 +55,12 @@ public:
     {
         for (; cursor.plugin < records_.size(); cursor = {.plugin = cursor.plugin + 1}) {
             const ImageFormatTable formats = records_[cursor.plugin].desc.formats;
-            if (cursor.row < formats.size() && !formats[cursor.row].extensions.empty())
-                return &formats[cursor.row++];
+            // A row without extensions is passed over, not the rest of its module.
+            while (cursor.row < formats.size()) {
+                const ImageFormatEntry& format = formats[cursor.row++];
+                if (!format.extensions.empty())
+                    return &format;
+            }
         }
         return nullptr;
     }

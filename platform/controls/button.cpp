@@ -46,9 +46,9 @@ LResult ButtonWindow::OnMessage(MessageId message, WParam wparam, LParam lparam)
         Click();
         return 0;
     case BM_GETCHECK:
-        return is_checked_;
+        return static_cast<LResult>(check_);
     case BM_SETCHECK:
-        is_checked_ = wparam != 0;
+        check_ = wparam == BST_CHECKED || wparam == BST_INDETERMINATE ? wparam : BST_UNCHECKED;
         [[fallthrough]];
     case WM_SETTEXT:
     case WM_SETFOCUS:
@@ -81,7 +81,7 @@ void ButtonWindow::Click()
     if (!IsWindowEnabled(GetWindow()))
         return;
     if (kind_ == BS_AUTOCHECKBOX) {
-        is_checked_ = !is_checked_;
+        check_ = check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
         InvalidateRect(GetWindow());
     }
     NotifyParent(BN_CLICKED);
@@ -124,10 +124,15 @@ void ButtonWindow::PaintCheckBox(DeviceContext& dc) const
     caption.left = BorderUnits(kCaptionLeft);
     DrawText(dc, GetWindowText(GetWindow()), caption, kCaptionFormat);
 
-    FillRounded(dc, box, is_checked_ && IsWindowEnabled(GetWindow()) ? COLOR_HIGHLIGHT : COLOR_GRAYTEXT);
-    if (is_checked_) {
+    const bool is_marked = check_ != BST_UNCHECKED;
+    FillRounded(dc, box, is_marked && IsWindowEnabled(GetWindow()) ? COLOR_HIGHLIGHT : COLOR_GRAYTEXT);
+    if (is_marked)
         dc.SelectPen(CreatePen(BorderUnits(2), GetSysColor(COLOR_HIGHLIGHTTEXT)));
+    if (check_ == BST_CHECKED) {
         DrawCheckMark(dc, box.Center());
+    } else if (check_ == BST_INDETERMINATE) {
+        const Point center = box.Center();
+        DrawLine(dc, {center.x - side / 4, center.y}, {center.x + side / 4, center.y});
     } else {
         FillRounded(dc, box.Inflated(-BorderUnits(2), -BorderUnits(2)),
                     is_pressed_ ? COLOR_BTNSHADOW : COLOR_STATIC);

@@ -14,9 +14,15 @@ inline constexpr WindowStyle BS_AUTOCHECKBOX = 0x3;
 inline constexpr WindowStyle BS_SOFTKEY = 0xF;
 
 inline constexpr MessageId BM_GETCHECK = 0x00F0;
-/// wParam: whether it is ticked.
+/// wParam: one of the states below; any other value clears the box.
 inline constexpr MessageId BM_SETCHECK = 0x00F1;
 inline constexpr MessageId BM_CLICK = 0x00F5;
+
+// The states of a check box. Only code sets the third, which says "some are, some are not"; a click leaves
+// it ticked.
+inline constexpr WParam BST_UNCHECKED = 0;
+inline constexpr WParam BST_CHECKED = 1;
+inline constexpr WParam BST_INDETERMINATE = 2;
 
 /// The notification code of the `WM_COMMAND` that the parent is sent.
 inline constexpr int BN_CLICKED = 0;
@@ -35,7 +41,7 @@ private:
     void PaintCheckBox(DeviceContext& dc) const;
 
     WindowStyle kind_;
-    bool is_checked_ = false;
+    WParam check_ = BST_UNCHECKED;
     bool is_tracking_ = false;
     bool is_pressed_ = false;
 };

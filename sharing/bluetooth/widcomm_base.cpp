@@ -13,6 +13,12 @@ namespace {
 constexpr unsigned int kServerTimeoutV3 = 10;
 constexpr unsigned int kServerTimeoutV2 = 60;
 
+constexpr WidcommCallback kCallbacksInSlotOrder[] = {
+    WidcommCallback::DeviceStatus,    WidcommCallback::DeviceFound,      WidcommCallback::InquiryComplete,
+    WidcommCallback::FtpOpenResponse, WidcommCallback::FtpCloseResponse, WidcommCallback::FtpProgress,
+    WidcommCallback::FtpPutResponse,  WidcommCallback::FtpAbortResponse,
+};
+
 /// While the request goes out.
 constexpr long kPendingConnection = -1;
 
@@ -134,28 +140,34 @@ void CWidcommBase::ReleaseApi()
     api_object_.reset();
 }
 
+std::size_t CWidcommBase::IndexOf(WidcommCallback callback)
+{
+    const auto bit = static_cast<std::uint32_t>(callback);
+    // The bits of the last two callbacks leave gaps for those that we never register.
+    switch (callback) {
+    case WidcommCallback::FtpPutResponse:
+        return 6;
+    case WidcommCallback::FtpAbortResponse:
+        return 7;
+    default:
+        return static_cast<std::size_t>(std::countr_zero(bit));
+    }
+}
+
 CallbackWord CWidcommBase::GetWord(WidcommCallback callback) const
 {
-    return const_cast<CWidcommBase*>(this)->WordOf(callback);
+    return words_[IndexOf(callback)];
 }
 
 std::atomic<CallbackWord>& CWidcommBase::WordOf(WidcommCallback callback)
 {
-    const auto bit = static_cast<std::uint32_t>(callback);
-    // The bits of the last two callbacks leave gaps for those that we never register.
-    const std::size_t index = bit == 0x400    ? 6
-                              : bit == 0x1000 ? 7
-                                              : static_cast<std::size_t>(std::countr_zero(bit));
-    return words_[index];
+    return words_[IndexOf(callback)];
 }
 
 bool CWidcommBase::RegisterCallbacks(WidcommCallbacks& callbacks, CallbackWord word)
 {
     const WidcommCallbacks asked = callbacks;
-    for (const WidcommCallback callback :
-         {WidcommCallback::DeviceStatus, WidcommCallback::DeviceFound, WidcommCallback::InquiryComplete,
-          WidcommCallback::FtpOpenResponse, WidcommCallback::FtpCloseResponse, WidcommCallback::FtpProgress,
-          WidcommCallback::FtpPutResponse, WidcommCallback::FtpAbortResponse}) {
+    for (const WidcommCallback callback : kCallbacksInSlotOrder) {
         if (!asked.Has(callback))
             continue;
         WordOf(callback) = word;
@@ -222,10 +234,7 @@ bool CWidcommBase::RegisterProgress()
 
 void CWidcommBase::ClearCallbacks(WidcommCallbacks callbacks)
 {
-    for (const WidcommCallback callback :
-         {WidcommCallback::DeviceStatus, WidcommCallback::DeviceFound, WidcommCallback::InquiryComplete,
-          WidcommCallback::FtpOpenResponse, WidcommCallback::FtpCloseResponse, WidcommCallback::FtpProgress,
-          WidcommCallback::FtpPutResponse, WidcommCallback::FtpAbortResponse}) {
+    for (const WidcommCallback callback : kCallbacksInSlotOrder) {
         if (callbacks.Has(callback)) {
             ClearCallback(callback);
             WordOf(callback) = 0;

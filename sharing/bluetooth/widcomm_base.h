@@ -89,6 +89,7 @@ private:
     bool RegisterCallback(WidcommCallback callback, CallbackWord word);
     bool RegisterProgress();
     void ClearCallback(WidcommCallback callback);
+    static std::size_t IndexOf(WidcommCallback callback);
     std::atomic<CallbackWord>& WordOf(WidcommCallback callback);
     void* Api() const { return api_object_.get(); }
 

@@ -110,10 +110,12 @@ void ReportLeftOut(std::size_t left_out)
                                 static_cast<int>(left_out));
 }
 
-std::u16string LookUpMailAccount()
+} // namespace
+
+std::u16string ChooseMailAccount(std::span<const std::u16string> accounts)
 {
     std::u16string account;
-    for (const std::u16string& name : GetMessageAccounts()) {
+    for (const std::u16string& name : accounts) {
         if (EqualsNoCase(name, u"SMS") || EqualsNoCase(name, u"MMS"))
             continue;
         account = name.substr(0, kMaxAccountLength);
@@ -122,8 +124,6 @@ std::u16string LookUpMailAccount()
     }
     return account.empty() ? std::u16string(kDefaultAccount) : account;
 }
-
-} // namespace
 
 std::optional<SendablePath> GetSendablePath(const CItem& item)
 {
@@ -145,7 +145,7 @@ std::optional<SendablePath> GetSendablePath(const CItem& item)
 
 const std::u16string& FindMailAccount()
 {
-    static const std::u16string account = LookUpMailAccount();
+    static const std::u16string account = ChooseMailAccount(GetMessageAccounts());
     return account;
 }
 

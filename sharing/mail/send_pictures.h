@@ -49,4 +49,8 @@ void BeamPictures(platform::WindowHandle owner, PictureSpan pictures, SendSize s
 /// The account that e-mail goes from, looked up once.
 const std::u16string& FindMailAccount();
 
+/// Of the device's accounts in their order: the first that is neither SMS nor MMS, passing over
+/// "ActiveSync" while there is another; "ActiveSync" when there is none.
+std::u16string ChooseMailAccount(std::span<const std::u16string> accounts);
+
 } // namespace orvane::sharing

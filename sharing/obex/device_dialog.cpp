@@ -54,6 +54,8 @@ public:
             list_->SetOwner(this);
             list_->InsertColumn(0, {.width = -1, .title = u""});
             list_->SetStyle(list_->FindListStyle());
+            // Up, down and Enter choose too.
+            list_->SetFocus();
         }
         entries_.push_back({nullptr, foundation::LoadResString(IDS_SEARCHING)});
         int selected = kNoItem;

@@ -397,7 +397,11 @@ int CFacebook::ReadThread(ThreadRecord& thread, bool /*with_followers*/, int pag
     const auto dts = Split(part, u"<dt>", u"</dd>");
     if (dts.size() >= 4) {
         const std::size_t second_link = part.find(u"<a href", part.find(u"<a href") + 1);
-        const bool is_own = second_link != part.npos && part.find(thread.party_id, second_link) != part.npos;
+        // The second link names whom the newest message went to.
+        const std::u16string_view link =
+            second_link == part.npos ? std::u16string_view()
+                                     : part.substr(second_link, part.find(u'>', second_link) - second_link);
+        const bool is_own = !thread.party_id.empty() && link.find(thread.party_id) != link.npos;
         found.push_back(
             {is_own, ElementText(dts[2], u"dd"), HtmlToText(ElementText(dts[3], u"dd"), kHtmlText)});
     }
@@ -460,7 +464,8 @@ int CFacebook::FetchProfilePage(UserRecord& record)
     const std::u16string text = *page;
     if (const auto image = TextAfter(text, u"/string_image.php", u"\""))
         record.fields.push_back({UserField::EmailImage, u"http://" + settings_.mobile_site +
-                                                            u"/string_image.php" + std::u16string(*image)});
+                                                            u"/string_image.php" +
+                                                            HtmlToText(*image, {HtmlFlag::Entities})});
     for (const auto& [label, tag, field] :
          {std::tuple(u"ICQ", u"td", UserField::Icq), std::tuple(u"Skype", u"td", UserField::Skype),
           std::tuple(u"Website", u"a", UserField::Website)}) {

@@ -88,9 +88,9 @@ protected:
     };
 
     /// One attempt with one access type.
-    const std::u16string* PostRequest(std::u16string_view host, std::u16string_view path,
-                                      const std::string* body, std::uint16_t port,
-                                      foundation::CStream* stream, platform::InternetAccess access);
+    virtual const std::u16string* PostRequest(std::u16string_view host, std::u16string_view path,
+                                              const std::string* body, std::uint16_t port,
+                                              foundation::CStream* stream, platform::InternetAccess access);
     bool Report(int done, int total, int status_id);
     bool IsReporting() const { return reports_progress_ && progress_; }
 

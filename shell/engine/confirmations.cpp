@@ -110,7 +110,7 @@ Decision Confirmations::ConfirmDelete(const CShellItem& item, std::u16string_vie
 
 bool Confirmations::HasBin(const CShellItem& item)
 {
-    return item.GetKind() == ItemKind::FileSystem && !item.IsInRecycleBin() && !GetBinSettings().is_disabled;
+    return item.GetKind() == ItemKind::FileSystem && !item.IsInRecycleBin() && !GetBinSettings().IsDisabled();
 }
 
 bool Confirmations::IsRecycling(const CShellItem& item)

@@ -24,7 +24,7 @@ void Exchange(RecycleBinSettings& settings, RegAccess direction)
     foundation::CRegKey key(kSettingsKey);
     if (!key.Open(direction))
         return;
-    foundation::RegExchangeDword(key, u"RecycleBinDisable", settings.is_disabled, direction);
+    foundation::RegExchangeDword(key, u"RecycleBinDisable", settings.disabled, direction);
     foundation::RegExchangeDword(key, u"RecycleBinPercDrive", settings.percent, direction);
 }
 
@@ -68,7 +68,7 @@ std::vector<std::u16string> GetBinFolders()
 void TrimAllBins()
 {
     const auto settings = RecycleBinSettings::Load();
-    if (settings.is_disabled || settings.percent <= 0)
+    if (settings.IsDisabled() || settings.percent <= 0)
         return EmptyAllBins();
     for (const std::u16string& folder : GetBinFolders())
         OpenRecycleIndex(folder, CreateIndex::No)->Purge(settings.percent);

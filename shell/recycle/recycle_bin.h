@@ -16,8 +16,12 @@ inline constexpr std::u16string_view kRecycleIndexName = u"~Recycle.trb";
 inline constexpr std::u16string_view kRecycleTempIndexName = u"~Recycle.trb2";
 
 struct RecycleBinSettings {
-    bool is_disabled = false;
+    /// Non-zero keeps deleted files out of the bins: 1 as the user ticked it, any other value as it was
+    /// stored.
+    std::uint32_t disabled = 0;
     int percent = 10; ///< Of its volume that each bin may fill.
+
+    bool IsDisabled() const { return disabled != 0; }
 
     static RecycleBinSettings Load();
     void Save() const;

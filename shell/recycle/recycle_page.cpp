@@ -93,7 +93,9 @@ bool CRecyclePropPage::OnCommand(WParam wparam, LParam lparam)
     const int id = LowWord(wparam);
     if (id == IDOK) {
         const int percent = GetChosenPercent();
-        RecycleBinSettings{IsDisableTicked() || percent <= 0, percent}.Save();
+        // A box that still shows a stored value of its own keeps that value.
+        const auto check = static_cast<std::uint32_t>(SendMessage(GetDlgItem(IDC_BIN_DISABLE), BM_GETCHECK));
+        RecycleBinSettings{percent <= 0 ? 1U : check, percent}.Save();
         return true;
     }
     if (id == CMD_RESTORE_DEFAULTS)
@@ -111,8 +113,9 @@ void CRecyclePropPage::SetValues(const RecycleBinSettings& settings)
     SendMessage(GetDlgItem(IDC_BIN_SIZE), TBM_SETRANGE, 0, MakeLParam(0, kSteps));
     SendMessage(GetDlgItem(IDC_BIN_SIZE), TBM_SETPOS, 0, settings.percent / kPercentPerStep);
     ShowPercent(settings.percent);
-    SendMessage(GetDlgItem(IDC_BIN_DISABLE), BM_SETCHECK, settings.is_disabled);
-    EnableSizeControls(!settings.is_disabled);
+    const bool shows_value = settings.disabled == BST_CHECKED || settings.disabled == BST_INDETERMINATE;
+    SendMessage(GetDlgItem(IDC_BIN_DISABLE), BM_SETCHECK, shows_value ? settings.disabled : BST_UNCHECKED);
+    EnableSizeControls(!settings.IsDisabled());
 }
 
 void CRecyclePropPage::ShowPercent(int percent)
@@ -133,7 +136,7 @@ int CRecyclePropPage::GetChosenPercent() const
 
 bool CRecyclePropPage::IsDisableTicked() const
 {
-    return SendMessage(GetDlgItem(IDC_BIN_DISABLE), BM_GETCHECK) != 0;
+    return SendMessage(GetDlgItem(IDC_BIN_DISABLE), BM_GETCHECK) == BST_CHECKED;
 }
 
 } // namespace orvane::shell

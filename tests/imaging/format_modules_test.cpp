@@ -63,6 +63,17 @@ TEST_F(FormatRegistry, FindsFormatsByTheLastExtensionInAnyCase)
     EXPECT_FALSE(CreateImageLoader(u"a.jpg"));
 }
 
+TEST_F(FormatRegistry, ListsEveryFormatThatHasExtensions)
+{
+    constexpr ImageFormatEntry kFormats[] = {
+        {u"Toy", u"toy", kToyExtensions, ImageFormatFlag::CanLoad},
+        {u"Nameless", u"", {}, ImageFormatFlag::CanLoad},
+        {u"Only shown", u"shown", kShownExtensions, ImageFormatFlag::CanLoad},
+    };
+    ASSERT_TRUE(RegisterImageFormats({}, kFormats, nullptr));
+    EXPECT_THAT(ListDescriptions(), ElementsAre(u"Toy", u"Only shown"));
+}
+
 TEST_F(FormatRegistry, KnowsTheFormatsOfAMissingModuleButNeverLoadsIt)
 {
     EXPECT_FALSE(RegisterToy());

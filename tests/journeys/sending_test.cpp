@@ -2,13 +2,19 @@
 #include "platform/system/messaging.h"
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
-#include "tests/support/browser/journey.h"
+#include "shell/dialogs/progress_dialog.h"
+#include "tests/support/browser/viewer_journey.h"
+#include "tests/support/catalog/record_files.h"
 #include "tests/support/platform/process.h"
 #include "tests/support/sharing/obex_receiver.h"
+#include "viewer/command_ids.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace orvane::test {
 namespace {
@@ -20,7 +26,7 @@ using testing::IsEmpty;
 constexpr std::u16string_view kSettings = u"Software\\TALVO\\Orvane\\Browser";
 
 /// Two photos in a folder, one of them with a name that is not ASCII.
-class SendingJourney : public Journey {
+class SendingJourney : public ViewerJourney {
 public:
     SendingJourney()
     {
@@ -28,11 +34,19 @@ public:
         AddPhoto(u"\\Roll\\\u00C9t\u00E9 \u65E5.jpg", kBlue, {800, 600});
     }
 
-    void NamePeer(const ObexReceiver& receiver)
+    void NamePeer(const ObexReceiver& receiver, std::u16string_view transport = u"Bluetooth")
     {
-        RegistrySetString(RegRoot::LocalMachine, std::u16string(kPeersKey) + u"\\Bluetooth", u"Phone",
+        RegistrySetString(RegRoot::LocalMachine,
+                          std::u16string(kPeersKey) + u"\\" + std::u16string(transport), u"Phone",
                           FromUtf8(receiver.GetEndpoint()));
         RegistrySetDword(RegRoot::LocalMachine, kPeersKey, u"AnswerTimeout", 2000);
+    }
+
+    void UseRecordingComposer()
+    {
+        RecordProgram(DesktopProgram::Mail);
+        RegistrySetString(RegRoot::LocalMachine, kAccountsKey, u"ActiveSync",
+                          *RegistryGetString(RegRoot::LocalMachine, kProgramsKey, u"Mail"));
     }
 
     void SendBoth(Texts command)
@@ -51,21 +65,69 @@ public:
 
 TEST(Sending, TwoPhotosReachTheChosenPeerByteForByteUnderTheirNames)
 {
+    for (const auto* transport : {u"Bluetooth", u"IrDA"}) {
+        SCOPED_TRACE(ToUtf8(transport));
+        ObexReceiver receiver;
+        SendingJourney orvane;
+        orvane.NamePeer(receiver, transport == std::u16string_view(u"IrDA") ? u"Infrared" : u"Bluetooth");
+        orvane.SendBoth({u"Send To", transport});
+        EXPECT_TRUE(orvane.Shows(u"Send File (OBEX)")) << orvane.DescribeTexts();
+        orvane.ChoosePeer();
+        EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+
+        const auto objects = receiver.TakeObjects();
+        ASSERT_EQ(objects.size(), 2u);
+        EXPECT_EQ(objects[0].name, u"beach.jpg");
+        EXPECT_EQ(objects[0].data, orvane.ReadBytes(u"\\Roll\\beach.jpg"));
+        EXPECT_EQ(objects[1].name, u"\u00C9t\u00E9 \u65E5.jpg");
+        EXPECT_EQ(objects[1].data, orvane.ReadBytes(u"\\Roll\\\u00C9t\u00E9 \u65E5.jpg"));
+        EXPECT_EQ(receiver.GetConnectionCount(), 1);
+    }
+}
+
+TEST(Sending, TheChooserOffersTheBluetoothPeerUsedLastOnce)
+{
     ObexReceiver receiver;
     SendingJourney orvane;
     orvane.NamePeer(receiver);
-    orvane.SendBoth({u"Send To", u"Bluetooth"});
-    EXPECT_TRUE(orvane.Shows(u"Send File (OBEX)")) << orvane.DescribeTexts();
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"Bluetooth"});
+    EXPECT_TRUE(orvane.Shows(u"Searching...")) << orvane.DescribeTexts();
     orvane.ChoosePeer();
-    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    ASSERT_EQ(receiver.TakeObjects().size(), 1u);
+
+    orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"Bluetooth"});
+    EXPECT_TRUE(orvane.Shows(u"Phone (recently used)")) << orvane.DescribeTexts();
+    // The search finds it again, and leaves it as it is.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    orvane.Settle();
+    const auto texts = orvane.GetTexts();
+    EXPECT_EQ(
+        std::ranges::count_if(texts, [](const ShownText& shown) { return shown.text.starts_with(u"Phone"); }),
+        1)
+        << orvane.DescribeTexts();
+    orvane.TapText(u"Send");
+    EXPECT_EQ(receiver.TakeObjects().size(), 1u);
+    EXPECT_EQ(receiver.GetConnectionCount(), 2);
+}
+
+TEST(Sending, TheViewerSendsItsPictureAndStaysOnIt)
+{
+    ObexReceiver receiver;
+    SendingJourney orvane;
+    orvane.NamePeer(receiver);
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"beach");
+    orvane.ShowTools();
+    orvane.TapShown(viewer::CMD_SEND_TO);
+    orvane.Choose({u"Bluetooth"});
+    orvane.ChoosePeer();
 
     const auto objects = receiver.TakeObjects();
-    ASSERT_EQ(objects.size(), 2u);
+    ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0].name, u"beach.jpg");
-    EXPECT_EQ(objects[0].data, orvane.ReadBytes(u"\\Roll\\beach.jpg"));
-    EXPECT_EQ(objects[1].name, u"\u00C9t\u00E9 \u65E5.jpg");
-    EXPECT_EQ(objects[1].data, orvane.ReadBytes(u"\\Roll\\\u00C9t\u00E9 \u65E5.jpg"));
-    EXPECT_EQ(receiver.GetConnectionCount(), 1);
+    EXPECT_FALSE(orvane.IsBrowserShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"beach.jpg");
 }
 
 TEST(Sending, ARefusalADroppedConnectionAndCancelEachEndInTheBrowser)
@@ -103,6 +165,22 @@ TEST(Sending, ARefusalADroppedConnectionAndCancelEachEndInTheBrowser)
     }
 }
 
+TEST(Sending, CancelDuringThePushEndsItAfterTheFilesThatHaveGone)
+{
+    ObexReceiver receiver;
+    SendingJourney orvane;
+    orvane.NamePeer(receiver);
+    orvane.SendBoth({u"Send To", u"Bluetooth"});
+    ASSERT_TRUE(orvane.WaitForText(u"Phone")) << orvane.DescribeTexts();
+    orvane.InterruptWhen([&] { return receiver.CountObjects() == 1; });
+    orvane.TapText(u"Phone");
+    orvane.TapControl(shell::IDC_PROGRESS_CANCEL);
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    const auto objects = receiver.TakeObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0].name, u"beach.jpg");
+}
+
 /// The composer's arguments, after "--body" and its text: "--attach" and a file, for each picture.
 std::vector<std::filesystem::path> GetAttachments(const std::vector<std::string>& arguments)
 {
@@ -121,9 +199,7 @@ TEST(Sending, TheComposerGetsReadableCopiesShrunkWhenASendSizeIsSet)
         SendingJourney orvane;
         const std::u16string hostile = u"$(touch pwned)'; \"x\" `id` -v.jpg";
         orvane.AddPhoto(u"\\Roll\\" + hostile, kGreen);
-        orvane.RecordProgram(DesktopProgram::Mail);
-        RegistrySetString(RegRoot::LocalMachine, kAccountsKey, u"ActiveSync",
-                          *RegistryGetString(RegRoot::LocalMachine, kProgramsKey, u"Mail"));
+        orvane.UseRecordingComposer();
         RegistrySetDword(RegRoot::LocalMachine, kSettings, u"ResizeBthAndEmailX", send_width);
         RegistrySetDword(RegRoot::LocalMachine, kSettings, u"ResizeBthAndEmailY", send_width * 3 / 4);
 
@@ -151,7 +227,50 @@ TEST(Sending, TheComposerGetsReadableCopiesShrunkWhenASendSizeIsSet)
     }
 }
 
-TEST(Sending, AMessageThatCannotBeComposedIsToldToTheUser)
+TEST(Sending, PicturesOfAnAlbumGoAsCopiesWhichAreDeletedOnceTheComposerHasItsOwn)
+{
+    SendingJourney orvane;
+    const FileBytes red = MakeImageFile({64, 48}, kRed);
+    const FileBytes green = MakeImageFile({80, 60}, kGreen);
+    orvane.WriteFile(u"\\Roll\\Holiday.tab",
+                     MakeAlbumFile(101, {{.name = u"red.jpg", .embedded = red},
+                                         {.name = u"..\\Temp\\green.jpg", .embedded = green}}));
+    orvane.UseRecordingComposer();
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"Holiday");
+    orvane.CheckEntries({u"red", u"green"});
+    orvane.ChooseFromActionsMenu({u"Send To", u"Email"});
+
+    const auto run = orvane.TakeProgramRun(DesktopProgram::Mail);
+    ASSERT_TRUE(run);
+    const auto files = GetAttachments(*run);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].filename(), "green.jpg");
+    EXPECT_EQ(files[1].filename(), "red.jpg");
+    EXPECT_EQ(ReadDesktopFile(files[0]), std::string(green.begin(), green.end()));
+    EXPECT_EQ(ReadDesktopFile(files[1]), std::string(red.begin(), red.end()));
+    EXPECT_THAT(orvane.List(u"\\Temp\\Send"), IsEmpty());
+}
+
+TEST(Sending, APictureThatCannotBeAttachedIsToldToTheUser)
+{
+    SendingJourney orvane;
+    orvane.WriteFile(u"\\Roll\\broken.jpg", "not a picture");
+    orvane.UseRecordingComposer();
+    RegistrySetDword(RegRoot::LocalMachine, kSettings, u"ResizeBthAndEmailX", 320);
+    RegistrySetDword(RegRoot::LocalMachine, kSettings, u"ResizeBthAndEmailY", 240);
+    orvane.Launch(u"\\Roll");
+    orvane.CheckEntries({u"beach", u"broken"});
+    orvane.ChooseFromActionsMenu({u"Send To", u"Email"});
+    EXPECT_TRUE(orvane.Shows(u"1 of the pictures could not be attached and were left out."))
+        << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    const auto run = orvane.TakeProgramRun(DesktopProgram::Mail);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(GetAttachments(*run).size(), 1u);
+}
+
+TEST(Sending, MmsTriesTheSmsAccountAndTellsTheUserWhenNeitherComposes)
 {
     SendingJourney orvane;
     orvane.Launch(u"\\Roll");
@@ -161,6 +280,18 @@ TEST(Sending, AMessageThatCannotBeComposedIsToldToTheUser)
         << orvane.DescribeTexts();
     orvane.TapText(u"OK");
     EXPECT_TRUE(orvane.IsBrowserShown());
+
+    orvane.RecordProgram(DesktopProgram::Mail);
+    RegistrySetString(RegRoot::LocalMachine, kAccountsKey, u"SMS",
+                      *RegistryGetString(RegRoot::LocalMachine, kProgramsKey, u"Mail"));
+    orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"MMS"});
+    const auto run = orvane.TakeProgramRun(DesktopProgram::Mail);
+    ASSERT_TRUE(run);
+    const auto files = GetAttachments(*run);
+    ASSERT_EQ(files.size(), 1u);
+    // Shrunk to cover the box of 240 by 200.
+    EXPECT_EQ(RunProcess({"identify", "-format", "%wx%h", files[0].string()}).out, "267x200");
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/files/file_system.h"
 #include "platform/files/volumes.h"
 #include "platform/system/device.h"
+#include "platform/system/module.h"
+#include "platform/system/registry.h"
 #include "tests/support/platform/test_device.h"
 
 #include <cstdlib>
@@ -66,6 +68,8 @@ TEST_F(UserDevice, StartsInAnEmptyHomeFolderAndKeepsToItself)
     EXPECT_EQ(FindFlashCards().front().name, u"Home");
     EXPECT_EQ(SHGetSpecialFolderPath(SpecialFolder::Programs), std::nullopt);
     EXPECT_TRUE(SHGetSpecialFolderPath(SpecialFolder::Programs, CreateIfMissing::Yes));
+    EXPECT_EQ(GetDeviceConfig().desktop_config, home / ".config");
+    EXPECT_EQ(GetDeviceConfig().desktop_applications, home / ".local/share/applications");
 }
 
 TEST_F(UserDevice, MapsCommandLinePathsThroughTheNearestMount)
@@ -100,6 +104,11 @@ TEST_F(UserDevice, ASelfContainedDeviceMountsNothingOfTheUsers)
     SetVariable("ORVANE_DEVICE", scratch.Path() / "device");
     ASSERT_EQ(Start(), std::nullopt);
     EXPECT_TRUE(FindFlashCards().empty());
+    // Not even the desktop's defaults: the device has a desktop of its own for them.
+    RegistrySetString(RegRoot::ClassesRoot, u".png", u"", u"pngfile");
+    RegistrySetString(RegRoot::ClassesRoot, u"pngfile\\Shell\\Open\\Command", u"",
+                      u"\"" + GetModuleFileName() + u"\" %1");
+    EXPECT_TRUE(fs::exists(scratch.Path() / "device/desktop/mimeapps.list"));
     EXPECT_TRUE(fs::is_empty(home));
 }
 

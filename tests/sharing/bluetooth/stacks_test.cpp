@@ -1,6 +1,7 @@
 #include "sharing/bluetooth/bluetooth_stacks.h"
 
 #include "sharing/bluetooth/widcomm_api.h"
+#include "sharing/bluetooth/widcomm_base.h"
 #include "sharing/bluetooth/widcomm_device.h"
 #include "shell/items/make_item.h"
 #include "tests/support/sharing/stack_library.h"
@@ -46,10 +47,11 @@ TEST(WidcommDevice, TakesTheClassOfDeviceApartAndPicksItsImage)
 
 TEST(WidcommApi, BindsEitherVersionAndCountsItsUsers)
 {
-    test::ScriptedDevice device;
-    EXPECT_FALSE(BindWidcommApi()) << "no library";
+    // A device each, as a library that has run may stay loaded under its path.
     for (const auto& [library, version] : {std::pair{"widcomm_v3", 3}, std::pair{"widcomm_v2", 2}}) {
-        std::optional<test::StackLibrary> stack(std::in_place, device, library);
+        test::ScriptedDevice device;
+        EXPECT_FALSE(BindWidcommApi()) << "no library";
+        test::StackLibrary stack(device, library);
         ASSERT_TRUE(BindWidcommApi());
         ASSERT_TRUE(BindWidcommApi());
         EXPECT_EQ(GetWidcommApi().version, version);
@@ -62,8 +64,45 @@ TEST(WidcommApi, BindsEitherVersionAndCountsItsUsers)
         EXPECT_FALSE(GetWidcommApi().construct);
     }
     // A library of another kind lacks the members.
+    test::ScriptedDevice device;
     device.InstallModule("counter", u"wbtapice.dll");
     EXPECT_FALSE(BindWidcommApi());
+}
+
+TEST(WidcommApi, RegistersTheCallbacksInSlotOrderAndDropsWhatTheStackRefuses)
+{
+    test::ScriptedDevice device;
+    test::StackLibrary stack(device, "widcomm_v3");
+    ASSERT_TRUE(BindWidcommApi());
+    {
+        CWidcommBase base;
+        ASSERT_TRUE(base.Connect());
+        WidcommCallbacks callbacks = kEveryWidcommCallback;
+        EXPECT_TRUE(base.RegisterCallbacks(callbacks, 7));
+        EXPECT_EQ(base.GetWord(WidcommCallback::FtpAbortResponse), 7u);
+        EXPECT_EQ(stack.TakeLog(), "CWBtAPI\n"
+                                   "ConnectToServer 1 10\n"
+                                   "SetOnDeviceStatusCallback\n"
+                                   "SetOnDeviceFoundCallback\n"
+                                   "SetOnInquiryCompleteCallback\n"
+                                   "SetOnFtpOpenResponseCallback\n"
+                                   "SetOnFtpCloseResponseCallback\n"
+                                   "SetOnFtpProgressCallback(short)\n"
+                                   "SetOnFtpProgressCallback(FtpTransaction)\n"
+                                   "SetOnFtpPutResponseCallback\n"
+                                   "SetOnFtpAbortResponseCallback\n");
+
+        stack.SetFaults(test::kStackRefusesCallbacks);
+        callbacks = {WidcommCallback::DeviceFound, WidcommCallback::FtpProgress};
+        EXPECT_FALSE(base.RegisterCallbacks(callbacks, 9));
+        EXPECT_TRUE(callbacks.IsEmpty());
+        EXPECT_EQ(base.GetWord(WidcommCallback::DeviceFound), 0u);
+        EXPECT_EQ(base.GetWord(WidcommCallback::FtpAbortResponse), 7u);
+    }
+    EXPECT_THAT(stack.TakeLog(),
+                testing::AllOf(HasSubstr("ClearDeviceStatusCallback\n"),
+                               testing::EndsWith("ClearFtpAbortResponseCallback\n~CWBtAPI\n")));
+    UnbindWidcommApi();
 }
 
 struct SendTo : testing::Test {

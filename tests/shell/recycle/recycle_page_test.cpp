@@ -1,5 +1,7 @@
 #include "shell/recycle/recycle_page.h"
 
+#include "platform/controls/button.h"
+#include "platform/system/registry.h"
 #include "platform/window/metrics.h"
 #include "platform/window/queue.h"
 #include "shell/recycle/recycle_root.h"
@@ -69,14 +71,14 @@ TEST_F(RecyclePage, SavesTheSizeOnlyWhenApplied)
     EXPECT_TRUE(device.Shows(u"35 %"));
     device.PressKey(VK_ESCAPE);
     EXPECT_EQ(answer, IDCANCEL);
-    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(false, 10));
+    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(0U, 10));
 
     sheet.state.defers_pages = true;
     Open();
     device.Drag(OnTrack(2), OnTrack(7));
     device.TapText(u"OK");
     EXPECT_EQ(answer, IDOK);
-    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(false, 35));
+    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(0U, 35));
 
     Open();
     SendMessage(sheet.GetPageWindow(), WM_COMMAND, CMD_RESTORE_DEFAULTS);
@@ -85,7 +87,7 @@ TEST_F(RecyclePage, SavesTheSizeOnlyWhenApplied)
     EXPECT_TRUE(device.Shows(u"5 %"));
     device.PressKey(VK_LEFT);
     device.PressKey(VK_RETURN);
-    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(true, 0));
+    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(1U, 0));
     EXPECT_TRUE(device.Exists(kBinned));
 }
 
@@ -99,13 +101,34 @@ TEST_F(RecyclePage, DisablingAsksBeforeItEmptiesTheBins)
     device.Tap(OnTrack(20));
     EXPECT_TRUE(device.Shows(u"10 %")) << "the trackbar is disabled";
     device.TapText(u"OK");
-    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(true, 10));
+    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(1U, 10));
 
     Open();
     device.TapText(u"Do not use Recycle Bin");
     EXPECT_FALSE(device.Shows(kQuestion));
     device.Tap(OnTrack(20));
     EXPECT_TRUE(device.Shows(u"100 %"));
+}
+
+TEST_F(RecyclePage, AStoredValueOfItsOwnIsShownAndKept)
+{
+    const auto open_with = [&](std::uint32_t stored) {
+        RegistrySetDword(RegRoot::LocalMachine, u"Software\\TALVO\\Shell", u"RecycleBinDisable", stored);
+        Open();
+        return SendMessage(GetDlgItem(sheet.GetPageWindow(), IDC_BIN_DISABLE), BM_GETCHECK);
+    };
+    EXPECT_EQ(open_with(2), static_cast<LResult>(BST_INDETERMINATE));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sheet.GetPageWindow(), IDC_BIN_SIZE)));
+    device.TapText(u"OK");
+    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(2U, 10));
+
+    EXPECT_EQ(open_with(3), static_cast<LResult>(BST_UNCHECKED));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(sheet.GetPageWindow(), IDC_BIN_SIZE)));
+    device.TapText(u"Do not use Recycle Bin");
+    device.TapText(u"No");
+    device.TapText(u"OK");
+    EXPECT_THAT(RecycleBinSettings::Load(), FieldsAre(1U, 10));
+    EXPECT_TRUE(device.Exists(kBinned));
 }
 
 TEST_F(RecyclePage, ClosingTheProgramAtTheQuestionDeletesNothing)

@@ -1,0 +1,561 @@
+#include "foundation/device/message_pump.h"
+#include "foundation/device/wait_cursor.h"
+#include "foundation/settings/language.h"
+#include "imaging/system_decoder.h"
+#include "platform/net/http.h"
+#include "platform/net/url.h"
+#include "platform/system/clock.h"
+#include "platform/system/random.h"
+#include "platform/text/case.h"
+#include "platform/text/convert.h"
+#include "platform/text/split.h"
+#include "sharing/upload/template_syntax.h"
+#include "sharing/upload/upload_strings.h"
+#include "sharing/upload/upload_template.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+// How a template reaches its servers: the template server for the provider list, the icons and the template
+// itself; the pages that HTTP_REQUEST fetches; and the one HTTP or FTP server that the pictures go to.
+
+namespace orvane::sharing {
+
+namespace {
+
+constexpr std::u16string_view kDefaultAgent = u"MSIE 6.0";
+constexpr std::string_view kProviderList = "/upl_provs.txt";
+constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool IsPng(std::string_view data)
+{
+    return data.size() >= kPngSignature.size() &&
+           std::equal(
+               kPngSignature.begin(), kPngSignature.end(), data.begin(),
+               [](std::uint8_t expected, char byte) { return expected == static_cast<std::uint8_t>(byte); });
+}
+
+/// Lines ended by LF or CR LF, without the empty ones.
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    auto lines = platform::Split(text, '\n');
+    for (auto& line : lines) {
+        if (line.back() == '\r')
+            line.remove_suffix(1);
+    }
+    return lines;
+}
+
+bool IsWebAddress(const platform::UrlComponents& address)
+{
+    return address.server.scheme == platform::InternetScheme::Http ||
+           address.server.scheme == platform::InternetScheme::Https;
+}
+
+std::u16string TrimmedFolderPath(std::u16string path)
+{
+    while (!path.empty() && path.back() == u'/')
+        path.pop_back();
+    return path;
+}
+
+/// What a request or an FTP store sends of one picture: the body's text before the file, the file from where
+/// its stream stands, and the rest of the body. Reports each piece of the file to the sink.
+class PictureBody final : public platform::RequestBody {
+public:
+    PictureBody(std::string_view head, UploadFile& file, std::string_view tail, CUploadSink& sink)
+        : head_(head), tail_(tail), file_(file), sink_(sink),
+          file_size_(static_cast<std::uint64_t>(std::max<std::int64_t>(file.size, 0))),
+          start_(file.stream->Tell())
+    {
+    }
+
+    std::uint64_t GetSize() const override { return head_.size() + file_size_ + tail_.size(); }
+
+    Result<std::size_t> Read(std::span<std::uint8_t> buffer) override
+    {
+        if (sent_ < head_.size())
+            return CopyText(head_, sent_, buffer);
+        const auto file_end = head_.size() + file_size_;
+        if (sent_ < file_end)
+            return ReadFile(buffer, file_end);
+        return CopyText(tail_, sent_ - file_end, buffer);
+    }
+
+    bool Rewind() override
+    {
+        sent_ = 0;
+        return start_ >= 0 && file_.stream->SeekTo(start_);
+    }
+
+    bool WasStopped() const { return stopped_; }
+
+private:
+    Result<std::size_t> CopyText(std::string_view text, std::uint64_t offset, std::span<std::uint8_t> buffer)
+    {
+        const auto count = std::min<std::size_t>(buffer.size(), text.size() - offset);
+        std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(offset), count, buffer.begin());
+        sent_ += count;
+        return count;
+    }
+
+    Result<std::size_t> ReadFile(std::span<std::uint8_t> buffer, std::uint64_t file_end)
+    {
+        const auto wanted =
+            std::min<std::uint64_t>({buffer.size(), CUploadTemplate::kTransferPiece, file_end - sent_});
+        const auto count = file_.stream->Read(buffer.first(static_cast<std::size_t>(wanted)));
+        if (count == 0)
+            return ErrorCode::HandleEof; // the file is shorter than it said
+        sent_ += count;
+        if (!sink_.Progress(sent_ - head_.size(), file_size_)) {
+            stopped_ = true;
+            return ErrorCode::Cancelled;
+        }
+        return count;
+    }
+
+    std::string_view head_;
+    std::string_view tail_;
+    UploadFile& file_;
+    CUploadSink& sink_;
+    std::uint64_t file_size_;
+    std::int64_t start_;
+    std::uint64_t sent_ = 0;
+    bool stopped_ = false;
+};
+
+} // namespace
+
+/// The one server that the pictures go to, by whichever protocol reached it first.
+class CUploadTemplate::Connection {
+public:
+    explicit Connection(platform::InternetServer server) : server_(std::move(server)) {}
+    Connection(platform::InternetSession session, platform::InternetServer server)
+        : server_(server), ftp_(std::make_unique<platform::FtpConnection>(std::move(session), server))
+    {
+    }
+
+    const platform::InternetServer& GetServer() const { return server_; }
+    platform::FtpConnection* GetFtp() const { return ftp_.get(); }
+
+private:
+    platform::InternetServer server_;
+    std::unique_ptr<platform::FtpConnection> ftp_;
+};
+
+CUploadTemplate::CUploadTemplate(CUploadSink& sink, std::u16string values_key,
+                                 UploadTemplateSettings settings)
+    : sink_(sink), values_key_(std::move(values_key)), settings_(std::move(settings))
+{
+    platform::SeedRand(platform::GetTickCount());
+}
+
+CUploadTemplate::~CUploadTemplate() = default;
+
+void CUploadTemplate::Close()
+{
+    connection_.reset();
+    session_.reset();
+}
+
+platform::InternetSession& CUploadTemplate::OpenSession()
+{
+    if (session_)
+        return *session_;
+    session_.emplace();
+    const auto* agent = GetVar("Agent");
+    session_->agent = agent ? platform::FromUtf8(*agent) : std::u16string(kDefaultAgent);
+    session_->access = platform::InternetAccess::Direct;
+    session_->cookies = std::make_shared<platform::CookieJar>();
+    session_->connections = platform::MakeConnectionPool();
+    session_->keep_waiting = [this] {
+        foundation::PumpPendingMessages();
+        return !sink_.IsAborted();
+    };
+    return *session_;
+}
+
+std::optional<std::string> CUploadTemplate::Download(const platform::UrlComponents& address,
+                                                     platform::ErrorCode& error)
+{
+    auto request = platform::HttpRequest::Open(OpenSession(), address.server, u"GET", address.path);
+    if (!request) {
+        error = request.error();
+        return std::nullopt;
+    }
+    (*request)->AddHeader(u"Accept: */*");
+    error = (*request)->Send();
+    if (error != ErrorCode::Success)
+        return std::nullopt;
+    std::string body;
+    std::array<std::uint8_t, 4096> buffer{};
+    for (;;) {
+        const auto count = (*request)->Read(buffer);
+        if (!count) {
+            error = count.error();
+            return std::nullopt;
+        }
+        if (*count == 0)
+            return body;
+        if (body.size() + *count > kMaxResponse) {
+            error = ErrorCode::InsufficientBuffer;
+            return std::nullopt;
+        }
+        body.append(reinterpret_cast<const char*>(buffer.data()), *count);
+    }
+}
+
+std::optional<platform::UrlComponents> CUploadTemplate::GetTemplateFolder() const
+{
+    auto address = platform::InternetCrackUrl(settings_.template_server);
+    if (!address || !IsWebAddress(*address) || address->server.host.size() > kMaxServerHost)
+        return std::nullopt;
+    address->path = TrimmedFolderPath(address->path);
+    return *address;
+}
+
+void CUploadTemplate::Fail(int string_id)
+{
+    sink_.SetError(foundation::LoadResString(string_id), true);
+}
+
+void CUploadTemplate::TellUser()
+{
+    if (user_stopped_)
+        return;
+    if (sink_.GetError().empty())
+        Fail(IDS_UPLOAD_FAILED);
+    sink_.MessageBox(sink_.GetError(), skin::MB_OK | skin::MB_ICONHAND);
+}
+
+TemplateProviders CUploadTemplate::FetchProviders()
+{
+    TemplateProviders providers;
+    const auto missing = FindMissingTemplateSettings(settings_);
+    if (!missing.empty()) {
+        std::u16string names;
+        for (const auto& name : missing)
+            names += (names.empty() ? u"" : u", ") + name;
+        auto text = foundation::LoadResString(IDS_UPLOAD_NOT_SET_UP);
+        if (const auto at = text.find(u"%s"); at != std::u16string::npos)
+            text.replace(at, 2, names);
+        sink_.SetError(text, true);
+        TellUser();
+        return providers;
+    }
+    foundation::CWaitCursor wait;
+    auto folder = GetTemplateFolder();
+    auto error = ErrorCode::InternetInvalidUrl;
+    std::optional<std::string> list;
+    if (folder) {
+        auto list_address = *folder;
+        list_address.path += platform::FromUtf8(kProviderList);
+        if (list_address.path.size() <= kMaxListPath)
+            list = Download(list_address, error);
+    }
+    if (list)
+        AddProviders(*folder, *list, providers);
+    if (providers.names.empty()) {
+        if (list)
+            Fail(IDS_UPLOAD_NO_PROVIDER);
+        else
+            sink_.SetErrorFromLastError(error, {}, true);
+        wait.Restore();
+        TellUser();
+    }
+    return providers;
+}
+
+void CUploadTemplate::AddProviders(const platform::UrlComponents& folder, std::string_view list,
+                                   TemplateProviders& providers)
+{
+    for (const auto line : SplitLines(list)) {
+        const auto comma = line.find(',');
+        if (comma == std::string_view::npos || comma == 0)
+            continue;
+        // The icon lies in the same folder: its name stays one segment of the address.
+        auto icon_address = folder;
+        icon_address.path += u"/" + platform::FromUtf8(platform::PercentEncode(line.substr(comma + 1)));
+        auto error = ErrorCode::Success;
+        const auto icon = Download(icon_address, error);
+        if (!icon || !IsPng(*icon))
+            continue;
+        const auto bitmap =
+            imaging::DecodeImageToBitmap({reinterpret_cast<const std::uint8_t*>(icon->data()), icon->size()});
+        if (!bitmap)
+            continue;
+        if (!providers.icons)
+            providers.icons.emplace(bitmap->GetSize());
+        if (providers.icons->AddMasked(*bitmap, imaging::kIconMaskColor) < 0)
+            continue;
+        providers.names.push_back(platform::FromUtf8(line.substr(0, comma)));
+    }
+}
+
+bool CUploadTemplate::RunTemplate(std::u16string_view provider)
+{
+    if (text_.empty() && !FetchTemplate(provider)) {
+        TellUser();
+        return false;
+    }
+    const bool succeeded = RunLines(0) && GetVar("Success") != nullptr;
+    if (!succeeded)
+        TellUser();
+    return succeeded;
+}
+
+bool CUploadTemplate::FetchTemplate(std::u16string_view provider)
+{
+    auto address = GetTemplateFolder();
+    if (!address) {
+        sink_.SetErrorFromLastError(ErrorCode::InternetInvalidUrl, {}, true);
+        return false;
+    }
+    // The provider's name comes from the server, and stays one segment of the address.
+    address->path += u"/" + platform::FromUtf8(platform::PercentEncode(platform::ToUtf8(provider))) + u".txt";
+    const auto full = platform::InternetCreateUrl(address->server, address->path);
+    if (!full || full->size() > kMaxTemplateAddress) {
+        sink_.SetErrorFromLastError(ErrorCode::InternetInvalidUrl, {}, true);
+        return false;
+    }
+    auto error = ErrorCode::Success;
+    auto text = Download(*address, error);
+    if (!text) {
+        sink_.SetErrorFromLastError(error, {}, true);
+        return false;
+    }
+    text_ = std::move(*text);
+    return true;
+}
+
+std::optional<std::string> CUploadTemplate::HttpRequest(std::string_view arguments, std::size_t& end)
+{
+    const auto address_arg = ParseTemplateArg(arguments, 0, ')');
+    if (!address_arg)
+        return std::nullopt;
+    end = address_arg->next;
+    auto error = ErrorCode::InternetInvalidUrl;
+    std::optional<std::string> body;
+    const auto address_text = ExpandText(address_arg->text, kMaxRequestAddress);
+    if (address_text) {
+        // A template is downloaded code: it may read web pages, and nothing else.
+        const auto address = platform::InternetCrackUrl(platform::FromUtf8(*address_text));
+        if (!address)
+            error = address.error();
+        else if (!IsWebAddress(*address))
+            error = ErrorCode::InternetUnrecognizedScheme;
+        else
+            body = Download(*address, error);
+    }
+    if (!body)
+        sink_.SetErrorFromLastError(error, {}, false);
+    return body;
+}
+
+std::optional<platform::InternetServer> CUploadTemplate::GetUploadServer() const
+{
+    const auto* host = GetVar("Server");
+    const auto* port_text = GetVar("Port");
+    if (!host || !port_text || host->empty())
+        return std::nullopt;
+    std::uint16_t port = 0;
+    const auto* last = port_text->data() + port_text->size();
+    const auto [stop, problem] = std::from_chars(port_text->data(), last, port);
+    if (problem != std::errc() || stop != last || port == 0)
+        return std::nullopt;
+    platform::InternetServer server;
+    server.host = platform::FromUtf8(*host);
+    server.port = port;
+    return server;
+}
+
+CUploadTemplate::Connection* CUploadTemplate::Connect(platform::InternetScheme scheme)
+{
+    if (!connection_) {
+        auto server = GetUploadServer();
+        if (!server)
+            return nullptr;
+        server->scheme = scheme;
+        if (scheme == platform::InternetScheme::Ftp)
+            connection_ = std::make_unique<Connection>(OpenSession(), *server);
+        else
+            connection_ = std::make_unique<Connection>(*server);
+    }
+    return connection_.get();
+}
+
+platform::FtpConnection* CUploadTemplate::ConnectFtp()
+{
+    const auto* connection = Connect(platform::InternetScheme::Ftp);
+    return connection ? connection->GetFtp() : nullptr;
+}
+
+bool CUploadTemplate::FtpSetDir(std::string_view arguments)
+{
+    return RunFtpFolderCommand(arguments, &platform::FtpConnection::SetCurrentDirectory);
+}
+
+bool CUploadTemplate::FtpCreateDir(std::string_view arguments)
+{
+    return RunFtpFolderCommand(arguments, &platform::FtpConnection::CreateDirectory);
+}
+
+bool CUploadTemplate::RunFtpFolderCommand(std::string_view arguments, FtpFolderCall call)
+{
+    const auto folder = ParseTemplateArg(arguments, 0, ')');
+    if (!folder)
+        return false;
+    auto* ftp = ConnectFtp();
+    if (!ftp) {
+        Fail(IDS_UPLOAD_NO_SERVER);
+        return false;
+    }
+    const auto error = (ftp->*call)(platform::FromUtf8(folder->text));
+    if (error != ErrorCode::Success)
+        sink_.SetErrorFromLastError(error, ftp->GetLastResponse(), true);
+    return error == ErrorCode::Success;
+}
+
+bool CUploadTemplate::FtpSendFiles(std::string_view arguments)
+{
+    if (!ParseTemplateArg(arguments, 0, ')'))
+        return false;
+    auto* ftp = ConnectFtp();
+    if (!ftp) {
+        Fail(IDS_UPLOAD_NO_SERVER);
+        return false;
+    }
+    while (!sink_.IsAborted()) {
+        auto file = sink_.NextFile();
+        if (!file.stream)
+            break;
+        PictureBody body({}, file, {}, sink_);
+        const auto error = ftp->PutFile(GetBaseName(file.name), body);
+        if (body.WasStopped())
+            user_stopped_ = true;
+        if (error != ErrorCode::Success)
+            sink_.SetErrorFromLastError(error, ftp->GetLastResponse(), true);
+    }
+    return !sink_.IsAborted();
+}
+
+bool CUploadTemplate::SendRequest(std::string_view arguments)
+{
+    const auto header_tag = ParseTemplateArg(arguments, 0, ',');
+    const auto body_tag = header_tag ? ParseTemplateArg(arguments, header_tag->next, ',') : std::nullopt;
+    if (!body_tag || !ParseTemplateArg(arguments, body_tag->next, ')'))
+        return false;
+    if (header_tag->text.size() > kMaxName || body_tag->text.size() > kMaxName)
+        return false;
+    const auto header_block = CutTemplateBlock(text_, header_tag->text);
+    const auto body_block = CutTemplateBlock(text_, body_tag->text);
+    const auto header = header_block ? ExpandText(*header_block, kMaxHeaderBlock) : std::nullopt;
+    const auto body = body_block ? ExpandText(*body_block, kMaxBodyBlock) : std::nullopt;
+    if (!header || !body || header->empty() || body->empty()) {
+        Fail(IDS_UPLOAD_NO_REQUEST);
+        return false;
+    }
+    if (!GetUploadServer()) {
+        Fail(IDS_UPLOAD_NO_SERVER);
+        return false;
+    }
+    if (!GetVar("Object")) {
+        Fail(IDS_UPLOAD_NO_REQUEST);
+        return false;
+    }
+    return SendFiles(*header, *body);
+}
+
+bool CUploadTemplate::SendFiles(std::string_view header, std::string_view body)
+{
+    while (!sink_.IsAborted()) {
+        auto file = sink_.NextFile();
+        if (!file.stream)
+            break;
+        const auto parts = FillPictureBody(body, file.name, body.size() + kBodyGrowth);
+        if (!parts) {
+            Fail(IDS_UPLOAD_NO_REQUEST);
+            break;
+        }
+        std::string response;
+        const auto error = SendHttpRequest(header, parts->head, file, parts->tail, response);
+        file.owned.reset();
+        if (error != ErrorCode::Success) {
+            sink_.SetErrorFromLastError(error, {}, true);
+            break;
+        }
+        if (!SetVar("Response", std::move(response)) || !RunResponseBlocks())
+            break;
+    }
+    return !sink_.IsAborted();
+}
+
+bool CUploadTemplate::RunResponseBlocks()
+{
+    const auto success = text_.find("Success=");
+    if (success != std::string::npos && RunLines(success))
+        return true;
+    const auto failure = text_.find("Error=");
+    if (failure != std::string::npos && RunLines(failure)) {
+        if (const auto* message = GetVar("Error")) {
+            sink_.SetError(platform::FromUtf8(*message), true);
+            return false;
+        }
+    }
+    Fail(IDS_UPLOAD_REFUSED);
+    return false;
+}
+
+ErrorCode CUploadTemplate::SendHttpRequest(std::string_view header, std::string_view head, UploadFile& file,
+                                           std::string_view tail, std::string& response)
+{
+    auto* connection = Connect(platform::InternetScheme::Http);
+    if (!connection)
+        return ErrorCode::InternetCannotConnect;
+    if (connection->GetFtp())
+        return ErrorCode::InvalidHandle; // the slot went to FTP first
+    const auto* verb = GetVar("Verb");
+    const auto* version = GetVar("HTTPVersion");
+    if ((verb && verb->size() > kMaxVerb) || (version && version->size() > kMaxVerb))
+        return ErrorCode::InvalidParameter;
+    auto request = platform::HttpRequest::Open(OpenSession(), connection->GetServer(),
+                                               verb ? platform::FromUtf8(*verb) : u"GET",
+                                               platform::FromUtf8(*GetVar("Object")));
+    if (!request)
+        return request.error();
+    if (version && *version == "HTTP/1.0")
+        (*request)->UseOldProtocolVersion();
+    (*request)->AddHeader(u"Accept: */*");
+    if (const auto error = AddHeaderLines(**request, header); error != ErrorCode::Success)
+        return error;
+    PictureBody body(head, file, tail, sink_);
+    const auto error = (*request)->Send(body);
+    if (body.WasStopped())
+        user_stopped_ = true;
+    if (error != ErrorCode::Success)
+        return error;
+    std::array<std::uint8_t, 4096> buffer{};
+    for (;;) {
+        const auto count = (*request)->Read(buffer);
+        if (!count)
+            return count.error();
+        if (*count == 0)
+            return ErrorCode::Success;
+        response.append(reinterpret_cast<const char*>(buffer.data()), *count);
+    }
+}
+
+ErrorCode CUploadTemplate::AddHeaderLines(platform::HttpRequest& request, std::string_view header)
+{
+    for (const auto line : SplitLines(header)) {
+        // The length is the body's own, which the request announces.
+        if (line.empty() || platform::StartsWithNoCase(line, std::string_view("Content-Length:")))
+            continue;
+        if (const auto error = request.AddHeader(platform::FromUtf8(line)); error != ErrorCode::Success)
+            return error;
+    }
+    return ErrorCode::Success;
+}
+
+} // namespace orvane::sharing
