@@ -61,10 +61,13 @@ public:
     CUploadTemplate& operator=(const CUploadTemplate&) = delete;
 
     /// Reads the provider list of the template server; a provider whose icon is no PNG picture is left out.
+    /// When none is listed, the user has been told why (missing settings, the server's error), through the
+    /// sink, and the text stays in `CUploadSink::GetError`.
     TemplateProviders FetchProviders();
 
     /// Fetches the provider's template, unless one is held, and runs it. True when the run succeeded and set
-    /// "Success". A run that fails has told the sink why (`CUploadSink::GetError`).
+    /// "Success". A run that fails has shown the user why through the sink's MessageBox, unless the user
+    /// stopped it (a cancelled transfer, No to MSG_LOOP); the caller need not report it again.
     bool RunTemplate(std::u16string_view provider);
 
     /// Makes the template one that was fetched already.
