@@ -250,6 +250,31 @@ TEST_F(FileOperationFaults, NothingIsTouchedWhenTheDestinationIsTheSourceOrWithi
     }
 }
 
+TEST_F(FileOperationFaults, OneRecordCopiedIntoItsOwnFolderBecomesTheNextFreeCopy)
+{
+    Lay(u"\\Dst", false);
+    const struct {
+        std::u16string_view name;
+        std::string expected;
+    } cases[] = {
+        {u"a.jpg", "Copy of a.jpg"},
+        {u"a.jpg", "Copy (2) of a.jpg"},
+        // An earlier copy's prefix is replaced, not doubled.
+        {u"Copy of a.jpg", "Copy (3) of a.jpg"},
+        {u"Sub", "Copy of Sub/Deep/d.jpg"},
+    };
+    for (const auto& [name, expected] : cases) {
+        ScriptedDialogs dialogs;
+        EXPECT_EQ(RunOn(kSource, Way::Move, dialogs, {name}), ErrorCode::Success);
+        EXPECT_TRUE(ReadTree(kSource).contains(expected)) << expected;
+    }
+    const Files tree = ReadTree(kSource);
+    EXPECT_EQ(tree.at("Copy (3) of a.jpg"), originals_.at("a.jpg"));
+    EXPECT_EQ(tree.at("Copy of Sub/c.jpg"), originals_.at("Sub/c.jpg"));
+    for (const auto& [name, content] : originals_)
+        EXPECT_EQ(tree.at(name), content) << name;
+}
+
 TEST_F(FileOperationFaults, APathTooLongIsRefusedAndNotCut)
 {
     // Room for the pictures and the folder, but not for what is in the folder.
