@@ -197,6 +197,26 @@ TEST(SlideShow, PlaysForwardBackwardAndShuffledAndPausesAtATap)
     EXPECT_THAT(shuffled, testing::ElementsAre(u"a", u"b", u"c", u"d"));
 }
 
+TEST(Viewer, ShowsAPictureNamedOnTheCommandLineUprightFittedAndCentredOnBlackWithNothingOverIt)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll\\b.jpg");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"b.jpg");
+    EXPECT_EQ(orvane.GetView().GetRotation(), 0);
+    for (int pane = IDC_PANE_NOTES; pane <= IDC_PANE_PAGES; ++pane) {
+        const skin::CControl* const shown = orvane.GetViewer().GetPane(pane);
+        EXPECT_FALSE(shown && shown->IsVisible()) << pane;
+    }
+    // 640 x 480 fitted to 480 x 640 is 360 high, with 140 above and below.
+    const Size screen = orvane.GetScreenSize();
+    EXPECT_TRUE(IsNear(orvane.ColorAt({2, 142}), kGreen));
+    EXPECT_TRUE(IsNear(orvane.ColorAt({screen.width - 3, screen.height - 142}), kGreen));
+    for (const Point black :
+         {Point{2, 2}, Point{screen.width / 2, 136}, Point{screen.width - 3, screen.height - 3}})
+        EXPECT_EQ(orvane.ColorAt(black), Rgb(0, 0, 0)) << black.x << "," << black.y;
+}
+
 TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)
 {
     Viewing orvane;
