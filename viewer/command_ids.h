@@ -57,6 +57,7 @@ inline constexpr int CMD_CLOSE = 1102;
 inline constexpr int CMD_OPTIONS = 1106;
 inline constexpr int CMD_SEND_TO = 1107;
 inline constexpr int CMD_SLIDESHOW = 1127;
+inline constexpr int CMD_RESIZE_IMAGE = 1165;
 inline constexpr int CMD_SAVE = 1360;
 inline constexpr int CMD_MENU = 2008;
 inline constexpr int CMD_PROPERTIES = 4350;

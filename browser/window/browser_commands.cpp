@@ -7,13 +7,17 @@
 #include "browser/window/browser_window.h"
 #include "browser/window/menus.h"
 #include "catalog/records/cache_cleanup.h"
+#include "foundation/device/screen_utils.h"
 #include "foundation/settings/language.h"
+#include "platform/window/metrics.h"
 #include "platform/window/screen.h"
 #include "shell/dialogs/progress.h"
 #include "skin/controls/tab_control.h"
 #include "skin/dialogs/message_box.h"
 #include "skin/window/skin_window.h"
 #include "viewer/not_implemented.h"
+#include "viewer/tools/clip_picture_dialog.h"
+#include "viewer/tools/picture_targets.h"
 #include "viewer/web/map_location.h"
 
 namespace orvane::browser {
@@ -142,6 +146,12 @@ bool CBrowserWnd::OnItemAction(int command, int index)
     case CMD_LOCATE_ON_MAP:
         viewer::LocateOnMap(*item);
         return true;
+    case CMD_SET_TO_CONTACT:
+        SetToContact(index);
+        return true;
+    case CMD_SET_AS_HOME_SCREEN:
+        SetAsHomeScreen(index);
+        return true;
     case CMD_PROPERTIES:
         RunPropertiesDlg(GetActiveView(), *this, index);
         return true;
@@ -154,6 +164,24 @@ bool CBrowserWnd::OnItemAction(int command, int index)
     default:
         return DoSelectionCommand(command, {index});
     }
+}
+
+void CBrowserWnd::SetToContact(int index)
+{
+    constexpr Size kContactFrame{120, 160};
+    viewer::ClipResult clip{.target = {BorderUnits(kContactFrame.width), BorderUnits(kContactFrame.height)}};
+    if (viewer::RunClipPictureDlg(*this, index, CMD_SET_TO_CONTACT, clip))
+        viewer::SetPictureToContact(*this, *items_.GetItem(index), clip);
+}
+
+void CBrowserWnd::SetAsHomeScreen(int index)
+{
+    constexpr int kWallpaperTransparency = 180;
+    const Size screen = GetScreenSize();
+    viewer::ClipResult clip{.target = {screen.width, screen.height - foundation::GetTaskBarHeight()},
+                            .transparency = kWallpaperTransparency};
+    if (viewer::RunClipPictureDlg(*this, index, CMD_SET_AS_HOME_SCREEN, clip))
+        viewer::SetAsTodayWallpaper(*this, *items_.GetItem(index), clip);
 }
 
 LResult CBrowserWnd::OnNotify(NotifyHeader& notification)

@@ -67,7 +67,9 @@ bool CBrowserWnd::DoSelectionCommand(int command, std::vector<int> selection)
         SendCommand(selection, command);
         return true;
     case CMD_UPLOAD_FACEBOOK:
-        UploadSelection(selection, sharing::UploadService::SocialNetwork);
+    case CMD_UPLOAD_FLICKR:
+        UploadSelection(selection, command == CMD_UPLOAD_FACEBOOK ? sharing::UploadService::SocialNetwork
+                                                                  : sharing::UploadService::PictureSharing);
         return true;
     default:
         return false;

@@ -174,6 +174,8 @@ private:
     void DeleteFavorite(int index);
     void DeleteCacheFiles();
     void ResetItem(int index);
+    void SetToContact(int index);
+    void SetAsHomeScreen(int index);
 
     // browser_selection.cpp
     void BrowseDevice();

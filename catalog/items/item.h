@@ -134,6 +134,8 @@ public:
 
     /// No bytes drop the notes. Answers whether anything changed.
     bool SetNotes(std::vector<std::uint8_t> blob);
+    /// The most bytes of notes that the picture's record can keep beside its texts.
+    std::size_t GetNotesRoom() const;
 
     /// How many milliseconds the thumbnail took to decode.
     std::uint32_t GetThumbnailDecodeTime() const { return thumbnail_decode_ms_; }

@@ -1,4 +1,5 @@
 #include "catalog/items/item.h"
+#include "catalog/records/record_format.h"
 
 #include "imaging/image_buffer.h"
 
@@ -125,6 +126,12 @@ bool CItem::SetNotes(std::vector<std::uint8_t> blob)
         return false;
     EditRecord().fixed.notes = {0, static_cast<std::uint32_t>(Record().notes.size())};
     return true;
+}
+
+std::size_t CItem::GetNotesRoom() const
+{
+    const ItemLock lock = LockItemThumbnail(*this);
+    return lock ? catalog::GetNotesRoom(Record()) : 0;
 }
 
 void CItem::Reset(Flags<ResetGroup> groups)

@@ -241,6 +241,12 @@ std::size_t GetRecordSize(const StoredRecord& record)
     return size;
 }
 
+std::size_t GetNotesRoom(const StoredRecord& record)
+{
+    const std::size_t texts = GetRecordSize(record) - PictureRecord::kFixedSize - record.notes.size();
+    return texts < kMaxRecordPart ? kMaxRecordPart - texts : 0;
+}
+
 std::optional<Bytes> BuildRecord(StoredRecord& record, std::int64_t offset,
                                  std::span<const std::uint8_t> thumbnail_block)
 {

@@ -51,6 +51,9 @@ Bytes BuildFixedPart(const PictureRecord& record);
 /// The bytes of a record without its thumbnail.
 std::size_t GetRecordSize(const StoredRecord& record);
 
+/// How many bytes of notes a cache can store beside the record's texts.
+std::size_t GetNotesRoom(const StoredRecord& record);
+
 /// Lays out a cache record that is to start at `offset`, and makes the record's own blocks say so. Nothing
 /// when it would end beyond what a record can point to.
 std::optional<Bytes> BuildRecord(StoredRecord& record, std::int64_t offset,

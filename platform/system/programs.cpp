@@ -9,6 +9,7 @@
 #include "platform/text/convert.h"
 #include "platform/text/split.h"
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -61,6 +62,8 @@ std::optional<std::string> FindExecutable(const std::string& name)
     }
     return std::nullopt;
 }
+
+constexpr const char* kBackgroundSchema = "org.gnome.desktop.background";
 
 std::optional<Command> FindCommand(std::u16string_view command_line)
 {
@@ -115,6 +118,24 @@ Result<pid_t> Spawn(DesktopProgram program, const std::vector<std::string>& argu
 {
     const auto command = FindCommand(program);
     return command ? Spawn(*command, arguments) : ErrorCode::FileNotFound;
+}
+
+/// A `file:` address, with every byte but the plain ones escaped.
+std::string MakeFileAddress(std::string_view path)
+{
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const char character : path) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(character) != std::string_view::npos) {
+            address += character;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 0xF];
+        }
+    }
+    return address;
 }
 
 /// Somebody has to wait for a process, or it stays in the process table.
@@ -180,6 +201,27 @@ ErrorCode ShellExecute(std::u16string_view address_or_path)
         return attributes.error();
     const auto file = ToDesktopPath(address_or_path);
     return file ? StartProgram(DesktopProgram::Browser, {*file}) : file.error();
+}
+
+ErrorCode SetDesktopWallpaper(std::u16string_view path)
+{
+    const auto file = ToDesktopPath(path);
+    if (!file)
+        return file.error();
+    const auto command = FindCommand(DesktopProgram::Wallpaper);
+    if (!command)
+        return ErrorCode::FileNotFound;
+    if (command->size() > 1 || GetDesktopName(command->front()) != "gsettings")
+        return LetRun(Spawn(*command, {*file}));
+    // The desktop keeps one picture for its light style and one for its dark; an older one knows only the
+    // first, and refuses the second.
+    const std::string address = MakeFileAddress(*file);
+    for (const char* key : {"picture-uri", "picture-uri-dark"}) {
+        if (const ErrorCode error = LetRun(Spawn(*command, {"set", kBackgroundSchema, key, address}));
+            error != ErrorCode::Success)
+            return error;
+    }
+    return ErrorCode::Success;
 }
 
 ErrorCode CreateProcess(std::u16string_view path, std::u16string_view command_line)

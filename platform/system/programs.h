@@ -36,6 +36,10 @@ ErrorCode StartCommandLine(std::u16string_view command_line, const std::vector<s
 /// Opens an http or https address, or an existing file given by its device path, in the browser program.
 ErrorCode ShellExecute(std::u16string_view address_or_path);
 
+/// Hands the picture, given by its device path, to the wallpaper program as its last argument. A bare
+/// `gsettings` is given the keys of the desktop's background and the file's address instead.
+ErrorCode SetDesktopWallpaper(std::u16string_view path);
+
 /// Starts an executable file of the device. The command line is split at spaces outside double quotes.
 ErrorCode CreateProcess(std::u16string_view path, std::u16string_view command_line);
 

@@ -166,4 +166,20 @@ std::optional<std::string> ReplaceEach(std::string_view text, std::string_view p
     }
 }
 
+std::optional<PictureBodyParts> FillPictureBody(std::string_view body, std::u16string_view file_name,
+                                                std::size_t limit)
+{
+    constexpr std::string_view kFileData = "%FILEDATA%";
+    auto text = ReplaceEach(body, "%FILENAME%", MakeFormFileName(file_name), limit);
+    if (text)
+        text = ReplaceEach(*text, "%FILETYPE%", GetPictureMimeType(file_name), limit);
+    if (!text)
+        return std::nullopt;
+    const auto split = text->rfind(kFileData);
+    if (split == std::string::npos)
+        return PictureBodyParts{std::move(*text), {}};
+    auto head = ReplaceEach(std::string_view(*text).substr(0, split), kFileData, {}, limit);
+    return PictureBodyParts{std::move(*head), text->substr(split + kFileData.size())};
+}
+
 } // namespace orvane::sharing

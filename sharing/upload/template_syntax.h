@@ -44,6 +44,17 @@ std::string MakeFormFileName(std::u16string_view path);
 /// The name after the last slash or backslash.
 std::u16string_view GetBaseName(std::u16string_view path);
 
+/// A request body around one picture's bytes.
+struct PictureBodyParts {
+    std::string head;
+    std::string tail;
+};
+
+/// Fills in the picture's FILENAME and FILETYPE, and cuts the body where its last FILEDATA stands (without
+/// one, the file follows the whole body). Nothing when the body would outgrow `limit`.
+std::optional<PictureBodyParts> FillPictureBody(std::string_view body, std::u16string_view file_name,
+                                                std::size_t limit);
+
 /// Replaces each occurrence of `placeholder`, searching on after each inserted value. Nothing when the result
 /// would be longer than `limit`.
 std::optional<std::string> ReplaceEach(std::string_view text, std::string_view placeholder,

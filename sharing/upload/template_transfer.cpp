@@ -8,6 +8,7 @@
 #include "platform/system/random.h"
 #include "platform/text/case.h"
 #include "platform/text/convert.h"
+#include "platform/text/split.h"
 #include "sharing/upload/template_syntax.h"
 #include "sharing/upload/upload_strings.h"
 #include "sharing/upload/upload_template.h"
@@ -33,6 +34,17 @@ bool IsPng(std::string_view data)
            std::equal(
                kPngSignature.begin(), kPngSignature.end(), data.begin(),
                [](std::uint8_t expected, char byte) { return expected == static_cast<std::uint8_t>(byte); });
+}
+
+/// Lines ended by LF or CR LF, without the empty ones.
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    auto lines = platform::Split(text, '\n');
+    for (auto& line : lines) {
+        if (line.back() == '\r')
+            line.remove_suffix(1);
+    }
+    return lines;
 }
 
 bool IsWebAddress(const platform::UrlComponents& address)
@@ -258,14 +270,7 @@ TemplateProviders CUploadTemplate::FetchProviders()
 void CUploadTemplate::AddProviders(const platform::UrlComponents& folder, std::string_view list,
                                    TemplateProviders& providers)
 {
-    std::size_t position = 0;
-    while (position < list.size()) {
-        const auto feed = list.find('\n', position);
-        auto line =
-            list.substr(position, feed == std::string_view::npos ? std::string_view::npos : feed - position);
-        position = feed == std::string_view::npos ? list.size() : feed + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const auto line : SplitLines(list)) {
         const auto comma = line.find(',');
         if (comma == std::string_view::npos || comma == 0)
             continue;
@@ -451,8 +456,12 @@ bool CUploadTemplate::SendRequest(std::string_view arguments)
         Fail(IDS_UPLOAD_NO_REQUEST);
         return false;
     }
-    if (!GetUploadServer() || !GetVar("Object")) {
+    if (!GetUploadServer()) {
         Fail(IDS_UPLOAD_NO_SERVER);
+        return false;
+    }
+    if (!GetVar("Object")) {
+        Fail(IDS_UPLOAD_NO_REQUEST);
         return false;
     }
     return SendFiles(*header, *body);
@@ -460,30 +469,17 @@ bool CUploadTemplate::SendRequest(std::string_view arguments)
 
 bool CUploadTemplate::SendFiles(std::string_view header, std::string_view body)
 {
-    constexpr std::string_view kFileData = "%FILEDATA%";
     while (!sink_.IsAborted()) {
         auto file = sink_.NextFile();
         if (!file.stream)
             break;
-        const auto limit = body.size() + kBodyGrowth;
-        auto text = ReplaceEach(body, "%FILENAME%", MakeFormFileName(file.name), limit);
-        if (text)
-            text = ReplaceEach(*text, "%FILETYPE%", GetPictureMimeType(file.name), limit);
-        if (!text) {
+        const auto parts = FillPictureBody(body, file.name, body.size() + kBodyGrowth);
+        if (!parts) {
             Fail(IDS_UPLOAD_NO_REQUEST);
             break;
         }
-        // The file goes where the last FILEDATA stands; without one, after the body.
-        const auto split = text->rfind(kFileData);
-        std::string head = *text;
-        std::string tail;
-        if (split != std::string::npos) {
-            head = *ReplaceEach(std::string_view(*text).substr(0, split), kFileData, {}, limit);
-            tail = text->substr(split + kFileData.size());
-        }
         std::string response;
-        std::string server_words;
-        const auto error = SendHttpRequest(header, head, file, tail, response);
+        const auto error = SendHttpRequest(header, parts->head, file, parts->tail, response);
         file.owned.reset();
         if (error != ErrorCode::Success) {
             sink_.SetErrorFromLastError(error, {}, true);
@@ -552,14 +548,7 @@ ErrorCode CUploadTemplate::SendHttpRequest(std::string_view header, std::string_
 
 ErrorCode CUploadTemplate::AddHeaderLines(platform::HttpRequest& request, std::string_view header)
 {
-    std::size_t position = 0;
-    while (position < header.size()) {
-        const auto feed = header.find('\n', position);
-        auto line = header.substr(position,
-                                  feed == std::string_view::npos ? std::string_view::npos : feed - position);
-        position = feed == std::string_view::npos ? header.size() : feed + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const auto line : SplitLines(header)) {
         // The length is the body's own, which the request announces.
         if (line.empty() || platform::StartsWithNoCase(line, std::string_view("Content-Length:")))
             continue;

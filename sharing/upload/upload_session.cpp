@@ -12,6 +12,7 @@
 #include "sharing/social/facebook.h"
 #include "sharing/social/login_dialog.h"
 #include "sharing/social/social_ids.h"
+#include "sharing/upload/upload_template.h"
 #include "shell/dialogs/progress.h"
 #include "viewer/export/copies.h"
 
@@ -29,6 +30,7 @@ constexpr int IDS_RESIZING = 1359;
 constexpr int IDS_FILE = 4393;
 constexpr int IDS_SETTINGS_MISSING = 13020;
 constexpr int IDS_UPLOAD_FAILED = 13021;
+constexpr std::u16string_view kSharingTitle = u"Upload to Flickr";
 constexpr platform::Milliseconds kProgressInterval = 200;
 constexpr std::u16string_view kServicesKey = u"Software\\TALVO\\Orvane\\";
 constexpr std::u16string_view kSocialService = u"Facebook";
@@ -157,6 +159,22 @@ void UploadToSocialNetwork(const std::vector<CItem*>& pictures, const UploadSett
         TellUser(IDS_UPLOAD_FAILED, Join(failed));
 }
 
+/// Lets the service's template send the pictures; the template tells the user what went wrong.
+void UploadThroughTemplate(std::vector<CItem*> pictures, const UploadSettings& settings)
+{
+    auto progress = CreateProgress(static_cast<std::int64_t>(pictures.size()), ProgressBars::Two);
+    if (progress) {
+        progress->SetText(PROGRESS_TEXT_TITLE, kSharingTitle);
+        progress->Pump();
+    }
+    CUploadSession session(std::move(pictures), settings, std::move(progress));
+    CUploadTemplate upload(session, std::u16string(kTemplateValuesKey), LoadUploadTemplateSettings());
+    const TemplateProviders providers = upload.FetchProviders();
+    if (!providers.names.empty())
+        upload.RunTemplate(providers.names.front());
+    upload.Close();
+}
+
 } // namespace
 
 void LoadOrSaveResizeOptions(UploadSettings& settings, std::u16string_view service, bool write)
@@ -188,6 +206,8 @@ void UploadPictures(UploadService service, catalog::CItemList& items, std::span<
 
     if (service == UploadService::SocialNetwork)
         UploadToSocialNetwork(pictures, settings);
+    else
+        UploadThroughTemplate(pictures, settings);
     ReleaseLoginConnection();
     if (settings != loaded)
         LoadOrSaveResizeOptions(settings, name, true);

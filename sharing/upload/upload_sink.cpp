@@ -26,7 +26,9 @@ UploadFile UploadFile::Lent(foundation::CStream& stream, std::u16string name, st
 
 void CUploadSink::SetError(std::u16string_view text, bool abort)
 {
-    if (!error_.empty())
+    // A page that a template could do without (noted without abort) must not stand in for the reason that
+    // the upload stopped.
+    if (!error_.empty() && (abort_ || !abort))
         return;
     error_ = text.substr(0, kMaxErrorLength);
     abort_ = abort;
@@ -36,8 +38,6 @@ void CUploadSink::SetErrorFromLastError(ErrorCode error, std::string_view server
 {
     // A bare status line ("550 ") tells the user nothing; the server's sentences do.
     constexpr std::size_t kShortestTelling = 9;
-    if (!error_.empty())
-        return;
     std::u16string text;
     if (server_response.size() >= kShortestTelling)
         text = platform::FromUtf8(server_response);

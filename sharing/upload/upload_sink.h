@@ -52,7 +52,8 @@ public:
     virtual bool Progress(std::uint64_t done, std::uint64_t total) = 0;
 
     /// Keeps only the first error of an upload: while no text is held, takes this one (cut to
-    /// `kMaxErrorLength`) and sets the abort flag to `abort`.
+    /// `kMaxErrorLength`) and sets the abort flag to `abort`. The first error that aborts also replaces one
+    /// that did not, so that the user learns why the upload stopped.
     virtual void SetError(std::u16string_view text, bool abort);
 
     /// The same with the words of the server's last answer when they say more than a status code (over 8

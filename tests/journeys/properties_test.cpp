@@ -132,6 +132,24 @@ TEST_F(Properties, ShowTheTagsAsExifToolReadsThemAndWalkTheList)
     EXPECT_TRUE(orvane.IsBrowserShown());
 }
 
+TEST_F(Properties, AFolderTellsWhatItHoldsAndOffersOnlyAReset)
+{
+    for (const auto* name :
+         {u"\\My Documents\\Trip\\a.jpg", u"\\My Documents\\Trip\\b.jpg", u"\\My Documents\\Trip\\c.jpg"})
+        orvane.AddPhoto(name);
+    orvane.Launch(u"\\My Documents");
+    OpenProperties(u"Trip");
+    const auto rows = ReadRows();
+    EXPECT_EQ(rows.at(u"Content"), u"3 Images");
+    EXPECT_FALSE(rows.contains(u"Format name"));
+    EXPECT_EQ(GetShownName(), u"Trip");
+    orvane.TapTab(CMD_MENU);
+    EXPECT_EQ(orvane.GetMenuRows(), std::vector<std::u16string>{u"Reset Item"});
+    orvane.PressKey(platform::VK_ESCAPE);
+    orvane.TapTab(CMD_NOTES);
+    EXPECT_TRUE(orvane.Shows(u"Not implemented yet"));
+}
+
 TEST_F(Properties, APictureWithBrokenHugeOrForeignTagsStillGetsItsPage)
 {
     AddTaggedPhoto(u"\\My Documents\\latin.jpg",

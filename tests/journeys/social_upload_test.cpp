@@ -5,6 +5,7 @@
 #include "skin/controls/button.h"
 #include "skin/controls/edit_control.h"
 #include "tests/support/browser/journey.h"
+#include "tests/support/platform/http_server.h"
 #include "tests/support/sharing/social_network.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@ using platform::RegRoot;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int IDC_ABORT = 3;
 constexpr int IDC_LOGIN = 1200;
 constexpr int IDC_REMEMBER = 1205;
 constexpr int IDC_EMAIL = 1206;
@@ -82,6 +84,8 @@ TEST_F(SocialUpload, LogsInRemembersThePasswordAndUploadsByteForByte)
     EXPECT_THAT(network.ListUploads(), ElementsAre("a.jpg")) << orvane.DescribeTexts();
     EXPECT_TRUE(network.GetUpload("a.jpg") == orvane.ReadFile(u"\\My Documents\\a.jpg"));
     EXPECT_THAT(network.Find("session expired"), testing::SizeIs(1));
+    // Nothing was remembered, so the client logged out before it logged in.
+    EXPECT_THAT(network.Find("logout"), testing::SizeIs(1));
 
     const auto stored = GetStored(u"FBP");
     ASSERT_TRUE(stored && stored->type == platform::RegType::Binary);
@@ -97,6 +101,7 @@ TEST_F(SocialUpload, LogsInRemembersThePasswordAndUploadsByteForByte)
     EXPECT_FALSE(orvane.Shows(SocialNetwork::kPassword));
     LogIn();
     EXPECT_THAT(network.ListUploads(), ElementsAre("a.jpg", "b.png"));
+    EXPECT_THAT(network.Find("logout"), testing::SizeIs(1));
     EXPECT_TRUE(network.GetUpload("b.png") == orvane.ReadFile(u"\\My Documents\\b.png"));
     EXPECT_THAT(network.GetErrors(), IsEmpty());
 }
@@ -126,6 +131,40 @@ TEST_F(SocialUpload, ARefusedLoginTellsTheUserAndSendsNothing)
     EXPECT_TRUE(Field(IDC_PASSWORD).HasFlag(skin::CTRLF_FOCUSED));
     orvane.TapText(u"Cancel");
     EXPECT_TRUE(orvane.IsBrowserShown());
+}
+
+TEST_F(SocialUpload, SaysWhichPicturesTheNetworkRefused)
+{
+    SocialNetwork network({.refuses_uploads = true});
+    orvane.Launch(u"\\My Documents");
+    orvane.CheckEntries({u"a", u"b"});
+    orvane.ChooseFromActionsMenu({u"Upload To", u"Facebook"});
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    TypeInto(IDC_PASSWORD, SocialNetwork::kPassword);
+    LogIn();
+    EXPECT_TRUE(orvane.Shows(u"The pictures could not be uploaded: a.jpg, b.png")) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_THAT(network.Find("Photos.upload"), testing::SizeIs(2));
+}
+
+TEST_F(SocialUpload, AbortEndsALoginThatGetsNoAnswerWithoutAWord)
+{
+    SocialNetwork network;
+    HttpServer silent;
+    silent.Serve("/restserver.php", {.delivery = HttpReply::Delivery::Never});
+    silent.StandInFor(u"api.social.test");
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"a");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    TypeInto(IDC_PASSWORD, SocialNetwork::kPassword);
+    orvane.InterruptWhen([&] { return !silent.GetRequests().empty(); });
+    orvane.TapControl(IDC_LOGIN);
+    ASSERT_TRUE(orvane.Shows(u"Connecting to facebook")) << orvane.DescribeTexts();
+    orvane.TapControl(IDC_ABORT);
+    orvane.WaitUntil([&] { return orvane.IsBrowserShown() || orvane.Shows(u"OK"); });
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    EXPECT_EQ(silent.GetRequests().size(), 1u);
 }
 
 TEST_F(SocialUpload, NamesTheMissingSettingsAndSendsNothing)

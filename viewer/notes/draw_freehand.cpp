@@ -36,6 +36,21 @@ void CDrawFreehand::Finish()
     }
 }
 
+std::vector<CDrawFreehand> CDrawFreehand::Split(std::size_t most_points) const
+{
+    most_points = std::max<std::size_t>(most_points, 2);
+    std::vector<CDrawFreehand> pieces;
+    std::size_t first = 0;
+    do {
+        const std::size_t end = std::min(first + most_points, points_.size());
+        CDrawFreehand& piece = pieces.emplace_back(*this);
+        piece.points_.assign(points_.begin() + static_cast<std::ptrdiff_t>(first),
+                             points_.begin() + static_cast<std::ptrdiff_t>(end));
+        first = end - 1;
+    } while (first + 1 < points_.size());
+    return pieces;
+}
+
 Rect CDrawFreehand::GetExtent() const
 {
     Rect extent = Rect::At(points_.empty() ? Point{} : points_.front(), {});

@@ -20,6 +20,8 @@ public:
     void AddPoint(Point point);
     /// Makes the position and the size those of the points.
     void Finish();
+    /// The same line as strokes of at most that many points, each beginning where the one before ends.
+    std::vector<CDrawFreehand> Split(std::size_t most_points) const;
 
     Rect GetBounds() const override;
     void Draw(platform::DeviceContext& dc, const NotesTransform& transform) const override;

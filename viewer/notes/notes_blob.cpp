@@ -19,6 +19,9 @@ constexpr std::size_t kHeaderSize = 52;
 constexpr std::size_t kCommonBlockSize = 48;
 constexpr std::size_t kReservedSize = 4;
 constexpr std::uint32_t kNoColor = 0xFFFFFFFF;
+/// The type data of a record has a 16-bit size.
+constexpr std::size_t kMostDataSize = 0xFFFF;
+constexpr std::size_t kStrokeDataSize = 24;
 
 bool IsLength(int value)
 {
@@ -127,8 +130,21 @@ std::vector<std::uint8_t> WriteNotesBlob(const Notes& notes)
     if (notes.objects.empty())
         return {};
     ByteWriter records;
-    for (const auto& note : notes.objects)
-        WriteRecord(records, *note);
+    std::uint32_t count = 0;
+    for (const auto& note : notes.objects) {
+        const auto* stroke = dynamic_cast<const CDrawFreehand*>(note.get());
+        if (!stroke) {
+            WriteRecord(records, *note);
+            ++count;
+            continue;
+        }
+        // A stroke too long for one record goes on in the next, as two strokes that meet.
+        for (const CDrawFreehand& piece :
+             stroke->Split((kMostDataSize - kStrokeDataSize) / CDrawFreehand::kPointSize)) {
+            WriteRecord(records, piece);
+            ++count;
+        }
+    }
 
     ByteWriter out;
     out.Text(kMagic);
@@ -136,7 +152,7 @@ std::vector<std::uint8_t> WriteNotesBlob(const Notes& notes)
     out.I32(notes.reference.width);
     out.I32(notes.reference.height);
     out.U32(kVersion);
-    out.U32(static_cast<std::uint32_t>(notes.objects.size()));
+    out.U32(count);
     out.U32(static_cast<std::uint32_t>(kHeaderSize + records.Position()));
     out.Bytes(records.Data());
     return out.Take();

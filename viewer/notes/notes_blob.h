@@ -15,8 +15,8 @@ struct Notes {
 /// Nothing for a blob that is not whole and sound. Records of unknown types are passed over.
 std::optional<Notes> ReadNotesBlob(std::span<const std::uint8_t> blob);
 
-/// No bytes for no notes. A stroke or a text must be short enough for its record's 16-bit size, as any is
-/// that was read from a blob or that fits a picture's record.
+/// No bytes for no notes. A stroke too long for one record becomes several; a text must be short enough for
+/// its record's 16-bit size, as any is that was typed, read from a blob or that fits a picture's record.
 std::vector<std::uint8_t> WriteNotesBlob(const Notes& notes);
 
 } // namespace orvane::viewer

@@ -5,9 +5,13 @@
 #include "skin/controls/button.h"
 #include "skin/controls/drag_notification.h"
 #include "skin/controls/text_control.h"
+#include "skin/dialogs/message_box.h"
 #include "skin/menu/popup_menu.h"
 #include "viewer/not_implemented.h"
 #include "viewer/slideshow/slide_show.h"
+#include "viewer/tools/resize_dialog.h"
+#include "viewer/tools/resized_copy.h"
+#include "viewer/tools/string_ids.h"
 #include "viewer/window/adjust_pane.h"
 #include "viewer/window/picture_window.h"
 
@@ -225,6 +229,7 @@ void CPictureWnd::RunMenu()
     CPopupMenu menu;
     for (const int submenu : {CMD_SEND_TO, CMD_SAVE, CMD_FILE})
         host_.AppendSubmenu(menu.GetItems(), submenu);
+    menu.GetItems().AppendItemById(CMD_RESIZE_IMAGE);
     menu.GetItems().AppendItemById(CMD_PROPERTIES);
     menu.GetItems().AppendItemById(CMD_OPTIONS);
     TrackMenu(menu);
@@ -245,12 +250,30 @@ void CPictureWnd::TrackMenu(CPopupMenu& menu)
     const int command = menu.Track(this);
     if (command == CMD_OPTIONS) {
         PostCommand({command});
+    } else if (command == CMD_RESIZE_IMAGE && entry_) {
+        StoreViewState();
+        Update();
+        ResizeCopy();
     } else if (command != 0 && entry_) {
         // What is sent or saved is to look as it does on the screen.
         StoreViewState();
         Update();
         host_.RunPictureCommand(command);
     }
+}
+
+void CPictureWnd::ResizeCopy()
+{
+    ResizeOptions options;
+    if (!RunResizeDlg(this, options, entry_->GetDimensions().value_or(Size{})))
+        return;
+    // The percentage is only the new size's, cut to a whole number, and would make the copy smaller than
+    // the size that the dialog showed.
+    if (options.GetMode() != ResizeMode::Percentage)
+        options.percent = 0;
+    const auto copy = SaveResizedCopy(host_, *entry_, options);
+    if (!copy && copy.error() != imaging::IMGERR_ABORTED)
+        ShowMessageBoxFmt(MB_OK | MB_ICONHAND, IDS_APP_TITLE, IDS_CANNOT_SAVE_COPY, entry_->GetName());
 }
 
 void CPictureWnd::Close()

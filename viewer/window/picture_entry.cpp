@@ -9,6 +9,7 @@
 #include "skin/controls/text_control.h"
 #include "skin/window/skin_window.h"
 #include "viewer/animation/zoom_open_animation.h"
+#include "viewer/notes/notes_commands.h"
 #include "viewer/web/web_picture_loader.h"
 #include "viewer/window/adjust_pane.h"
 #include "viewer/window/picture_window.h"
@@ -61,6 +62,8 @@ void CPictureWnd::ShowEntry(CItem* entry)
         for (CTextCtrl* text : notes_texts_)
             text->SetText(entry->GetPath());
     }
+    if (is_another)
+        LoadNotes();
     OfferPagesOrFrames();
 }
 
@@ -113,9 +116,28 @@ void CPictureWnd::LeaveEntry(const CItem* next)
     view_is_stale_ = was_turned_ = was_zoomed_ = false;
 }
 
+void CPictureWnd::LoadNotes()
+{
+    CNotesCanvas& notes = view_->GetNotes();
+    const std::vector<std::uint8_t> blob = entry_ ? entry_->GetNotes() : std::vector<std::uint8_t>();
+    notes.AttachAndLoad(GetWindow()->GetHandle(), blob);
+    if (entry_)
+        notes.SetCapacity(entry_->GetNotesRoom());
+}
+
+void CPictureWnd::ReloadNotes()
+{
+    LoadNotes();
+    view_->GetNotes().OnCommand(CMD_NOTES_END_EDITING);
+    view_->Invalidate();
+}
+
 void CPictureWnd::StoreViewState()
 {
     entry_->SetColorAdjust(view_->GetColorAdjust());
+    // Notes that could not be read stay as they are stored, for a later version to read.
+    if (view_->GetNotes().IsModified())
+        entry_->SetNotes(view_->GetNotes().SaveToBuffer());
     if (view_is_stale_)
         return;
     const int rotation = entry_->GetViewState().rotation;

@@ -8,6 +8,7 @@
 #include "skin/window/skin_window.h"
 #include "viewer/web/web_picture_loader.h"
 #include "viewer/window/adjust_pane.h"
+#include "viewer/window/drawing_pane.h"
 #include "viewer/window/progress_bar.h"
 
 namespace orvane::viewer {
@@ -92,6 +93,7 @@ CControl* CPictureWnd::CreateChild(CControl& parent, CControlStyle& style, Bindi
         adjust_pane_ = control->ReplaceWith<CAdjustPane>();
         return KeepPane(*adjust_pane_);
     case IDC_EDIT_DRAWING:
+        return KeepPane(*control->ReplaceWith<CDrawingPane>(*this));
     case IDC_EDIT_NOTES:
         return KeepPane(*control->ReplaceWith<CEditPane>());
     case IDC_PANE_NOTES:
@@ -108,7 +110,7 @@ CControl* CPictureWnd::CreateChild(CControl& parent, CControlStyle& style, Bindi
 
 CControl* CPictureWnd::MakeImageView(CControl& generic)
 {
-    view_ = static_cast<CImageView*>(&generic);
+    view_ = generic.ReplaceWith<CPictureImageView>();
     view_->SetZoomRange(kMinimumZoom, kMaximumZoom);
     view_->SetHighQuality(true);
     return view_;

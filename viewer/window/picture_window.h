@@ -1,8 +1,8 @@
 #pragma once
 
-#include "skin/view/image_view.h"
 #include "viewer/command_ids.h"
 #include "viewer/viewer_host.h"
+#include "viewer/window/picture_image_view.h"
 
 #include <array>
 #include <memory>
@@ -42,6 +42,10 @@ public:
     void SetImageSource(skin::IImageSource* source) { view_->SetSource(source); }
     /// `CreatePictureWnd` makes no viewer without one.
     skin::CImageView& GetImageView() { return *view_; }
+    /// The drawing notes of the current entry. Null only while the viewer is being built.
+    CNotesCanvas* GetNotesCanvas() { return view_ ? &view_->GetNotes() : nullptr; }
+    /// Drops what has been drawn since the entry was shown.
+    void ReloadNotes();
     /// Set for as long as one runs or is paused.
     void SetSlideShow(CSlideShow* slide_show);
     CSlideShow* GetSlideShow() const { return slide_show_; }
@@ -92,6 +96,7 @@ private:
     // picture_entry.cpp
     void StoreViewState();
     void StoreZoom();
+    void LoadNotes();
     /// The page pane of a document, the frames of an animation: known only once the picture is decoded.
     void OfferPagesOrFrames();
     bool ZoomOutOfThumbnail(const catalog::CItem& entry, const Rect& thumbnail);
@@ -121,6 +126,7 @@ private:
     void OnAdjustSlider(const skin::Command& command);
     void RunMenu();
     void RunSendMenu();
+    void ResizeCopy();
     void TrackMenu(skin::CPopupMenu& menu);
     void OnSlidePlay(int code);
     void Close();
@@ -130,7 +136,7 @@ private:
     CSlideShow* slide_show_ = nullptr;
 
     // A skin may leave out any of these but the view, and may have several of those in a vector.
-    skin::CImageView* view_ = nullptr;
+    CPictureImageView* view_ = nullptr;
     std::array<CControl*, IDC_PANE_PAGES - IDC_PANE_NOTES + 1> panes_{};
     std::vector<skin::CTabCtrl*> edit_menu_bars_;
     std::vector<skin::CTextCtrl*> notes_texts_;

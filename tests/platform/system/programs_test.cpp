@@ -1,9 +1,16 @@
+#include "platform/files/desktop.h"
 #include "platform/system/module.h"
 #include "platform/system/programs.h"
 #include "platform/system/registry.h"
+#include "platform/text/convert.h"
 #include "tests/support/platform/test_device.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <thread>
 
 namespace orvane::platform {
 namespace {
@@ -61,6 +68,41 @@ TEST(Programs, CanBeWaitedForOrLeftRunning)
     set_camera(u"no-such-program");
     EXPECT_FALSE(HasProgram(DesktopProgram::Camera));
     EXPECT_EQ(CreateProcess(u"\\Windows\\None.exe", u""), ErrorCode::FileNotFound);
+}
+
+TEST(Programs, GetTheWallpaperAsTheyExpectIt)
+{
+    test::TestDevice device;
+    device.WriteFile(u"\\Windows\\My wall.jpg", "");
+    EXPECT_EQ(SetDesktopWallpaper(u"\\Windows\\My wall.jpg"), ErrorCode::FileNotFound);
+
+    device.RecordProgram(DesktopProgram::Wallpaper);
+    ASSERT_EQ(SetDesktopWallpaper(u"\\Windows\\My wall.jpg"), ErrorCode::Success);
+    const std::string file = device.DesktopPath(u"\\Windows\\My wall.jpg").string();
+    EXPECT_THAT(device.TakeProgramRun(DesktopProgram::Wallpaper), Optional(ElementsAre(file)));
+
+    // One that stands in for the desktop's own, which takes keys and an address.
+    const std::filesystem::path gsettings = device.Folder() / "gsettings";
+    const std::filesystem::path log = device.Folder() / "gsettings.log";
+    device.WriteFile(u"\\gsettings.sh", "#!/bin/sh\necho \"$@\" >> '" + log.string() + "'\n");
+    std::filesystem::copy_file(device.DesktopPath(u"\\gsettings.sh"), gsettings);
+    std::filesystem::permissions(gsettings, std::filesystem::perms::owner_all);
+    RegistrySetString(RegRoot::LocalMachine, kProgramsKey, u"Wallpaper", FromUtf8(gsettings.string()));
+    ASSERT_EQ(SetDesktopWallpaper(u"\\Windows\\My wall.jpg"), ErrorCode::Success);
+    std::string address = "file://" + file;
+    address.replace(address.find(' '), 1, "%20");
+    std::vector<std::string> lines;
+    for (int attempt = 0; attempt < 1000 && lines.size() < 2; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::istringstream logged(ReadDesktopFile(log.string()).value_or(""));
+        lines.clear();
+        for (std::string line; std::getline(logged, line);)
+            lines.push_back(line);
+    }
+    // The two runs may end in either order.
+    EXPECT_THAT(
+        lines, testing::UnorderedElementsAre("set org.gnome.desktop.background picture-uri " + address,
+                                             "set org.gnome.desktop.background picture-uri-dark " + address));
 }
 
 } // namespace

@@ -86,6 +86,30 @@ TEST(MakeFormFileName, StaysInsideItsQuotesAndItsLine)
         EXPECT_EQ(MakeFormFileName(path), name);
 }
 
+TEST(FillPictureBody, PutsTheFileWhereTheLastFileDataStands)
+{
+    struct Case {
+        std::string_view body;
+        std::size_t limit;
+        std::optional<std::string> head;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {"n=%FILENAME% t=%FILETYPE%\r\n%FILEDATA%\r\n--end", 100, "n=x.png t=image/png\r\n", "\r\n--end"},
+        {"a%FILEDATA%b%FILEDATA%c", 100, "ab", "c"},
+        {"no place", 100, "no place", ""},
+        {"%FILENAME%%FILENAME%", 9, std::nullopt, ""},
+    };
+    for (const auto& [body, limit, head, tail] : cases) {
+        const auto parts = FillPictureBody(body, u"\\dir\\x.png", limit);
+        ASSERT_EQ(parts.has_value(), head.has_value()) << body;
+        if (!parts)
+            continue;
+        EXPECT_EQ(parts->head, *head) << body;
+        EXPECT_EQ(parts->tail, tail) << body;
+    }
+}
+
 TEST(ReplaceEach, SearchesOnAfterTheValueAndKeepsToTheLimit)
 {
     EXPECT_EQ(ReplaceEach("%A%-%A%", "%A%", "<%A%>", 100), "<%A%>-<%A%>");
