@@ -167,8 +167,12 @@ std::vector<std::string> TestDevice::List(std::u16string_view folder) const
 
 void TestDevice::InstallModule(std::string_view source, std::u16string_view file_name)
 {
-    CopyIn(BinDir() / "test-modules" / (std::string(source) + ".dll"),
-           u"\\Windows\\" + std::u16string(file_name));
+    // A module that is still loaded must not change under its program: the new one takes its name, not its file.
+    const fs::path target = DesktopPath(u"\\Windows\\" + std::u16string(file_name));
+    fs::path staged = target;
+    staged += ".new";
+    WriteDesktopFile(staged, ReadDesktopFile(BinDir() / "test-modules" / (std::string(source) + ".dll")));
+    fs::rename(staged, target);
 }
 
 void TestDevice::RecordProgram(DesktopProgram program)
