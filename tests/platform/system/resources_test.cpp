@@ -54,8 +54,8 @@ TEST(StringTable, HasOneTextForEachIdAndReachesTheProgram)
 
 TEST(StringTable, HasATextForEveryConstant)
 {
-    // Ids that name no text on purpose: the title of a box that has none, and a status of an upload.
-    const std::set<std::string> without_text = {"IDS_NO_TITLE", "IDS_SOCIAL_UPLOADING"};
+    // The title of a message box that has none: the table must lack it.
+    const std::set<std::string> without_text = {"IDS_NO_TITLE"};
     const std::regex constant(R"(\b(IDS_\w+)\s*(?:=|\{)\s*(\d\w*))");
     int count = 0;
     for (const char* layer :
