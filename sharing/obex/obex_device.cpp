@@ -28,7 +28,7 @@ ErrorCode CObexDevice::StartPut(std::u16string_view name, std::uint64_t size)
 {
     const auto request = MakeNamePut(name);
     if (!request)
-        return Fail(ErrorCode::FileNameTooLong);
+        return error_ = ErrorCode::FileNameTooLong;
     total_ = size;
     sent_ = 0;
     const auto answer = Exchange(*request, ObexResponse::Continue);

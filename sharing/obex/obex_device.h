@@ -23,7 +23,8 @@ public:
     /// Opens the socket and makes the CONNECT exchange. False when the peer cannot be reached or refuses.
     bool Connect();
 
-    /// Sends the name of a new object of that size. A refusal closes the connection.
+    /// Sends the name of a new object of that size. A refusal closes the connection; a name too long for the
+    /// packet only fails.
     ErrorCode StartPut(std::u16string_view name, std::uint64_t size);
 
     /// Ends the object when its data has not: an empty file, or one that shrank while it was read.

@@ -26,7 +26,10 @@ CObexTarget::~CObexTarget()
 Result<ShellStreamPtr> CObexTarget::OpenWrite(const CShellItem*, std::u16string_view name, FindData& data,
                                               IfExists)
 {
-    if (device_->StartPut(name, data.size) != ErrorCode::Success) {
+    const ErrorCode error = device_->StartPut(name, data.size);
+    if (error == ErrorCode::FileNameTooLong)
+        return error;
+    if (error != ErrorCode::Success) {
         ReportObexRefusal();
         return ErrorCode::Handled;
     }

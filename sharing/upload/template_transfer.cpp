@@ -456,8 +456,12 @@ bool CUploadTemplate::SendRequest(std::string_view arguments)
         Fail(IDS_UPLOAD_NO_REQUEST);
         return false;
     }
-    if (!GetUploadServer() || !GetVar("Object")) {
+    if (!GetUploadServer()) {
         Fail(IDS_UPLOAD_NO_SERVER);
+        return false;
+    }
+    if (!GetVar("Object")) {
+        Fail(IDS_UPLOAD_NO_REQUEST);
         return false;
     }
     return SendFiles(*header, *body);

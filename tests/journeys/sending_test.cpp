@@ -2,6 +2,7 @@
 #include "platform/system/messaging.h"
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
+#include "shell/dialogs/progress_dialog.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/catalog/record_files.h"
 #include "tests/support/platform/process.h"
@@ -164,6 +165,22 @@ TEST(Sending, ARefusalADroppedConnectionAndCancelEachEndInTheBrowser)
     }
 }
 
+TEST(Sending, CancelDuringThePushEndsItAfterTheFilesThatHaveGone)
+{
+    ObexReceiver receiver;
+    SendingJourney orvane;
+    orvane.NamePeer(receiver);
+    orvane.SendBoth({u"Send To", u"Bluetooth"});
+    ASSERT_TRUE(orvane.WaitForText(u"Phone")) << orvane.DescribeTexts();
+    orvane.InterruptWhen([&] { return receiver.CountObjects() == 1; });
+    orvane.TapText(u"Phone");
+    orvane.TapControl(shell::IDC_PROGRESS_CANCEL);
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    const auto objects = receiver.TakeObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0].name, u"beach.jpg");
+}
+
 /// The composer's arguments, after "--body" and its text: "--attach" and a file, for each picture.
 std::vector<std::filesystem::path> GetAttachments(const std::vector<std::string>& arguments)
 {
@@ -253,7 +270,7 @@ TEST(Sending, APictureThatCannotBeAttachedIsToldToTheUser)
     EXPECT_EQ(GetAttachments(*run).size(), 1u);
 }
 
-TEST(Sending, AMessageThatCannotBeComposedIsToldToTheUser)
+TEST(Sending, MmsTriesTheSmsAccountAndTellsTheUserWhenNeitherComposes)
 {
     SendingJourney orvane;
     orvane.Launch(u"\\Roll");
@@ -263,6 +280,18 @@ TEST(Sending, AMessageThatCannotBeComposedIsToldToTheUser)
         << orvane.DescribeTexts();
     orvane.TapText(u"OK");
     EXPECT_TRUE(orvane.IsBrowserShown());
+
+    orvane.RecordProgram(DesktopProgram::Mail);
+    RegistrySetString(RegRoot::LocalMachine, kAccountsKey, u"SMS",
+                      *RegistryGetString(RegRoot::LocalMachine, kProgramsKey, u"Mail"));
+    orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"MMS"});
+    const auto run = orvane.TakeProgramRun(DesktopProgram::Mail);
+    ASSERT_TRUE(run);
+    const auto files = GetAttachments(*run);
+    ASSERT_EQ(files.size(), 1u);
+    // Shrunk to cover the box of 240 by 200.
+    EXPECT_EQ(RunProcess({"identify", "-format", "%wx%h", files[0].string()}).out, "267x200");
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
 }
 
 } // namespace

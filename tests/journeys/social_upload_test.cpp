@@ -84,6 +84,8 @@ TEST_F(SocialUpload, LogsInRemembersThePasswordAndUploadsByteForByte)
     EXPECT_THAT(network.ListUploads(), ElementsAre("a.jpg")) << orvane.DescribeTexts();
     EXPECT_TRUE(network.GetUpload("a.jpg") == orvane.ReadFile(u"\\My Documents\\a.jpg"));
     EXPECT_THAT(network.Find("session expired"), testing::SizeIs(1));
+    // Nothing was remembered, so the client logged out before it logged in.
+    EXPECT_THAT(network.Find("logout"), testing::SizeIs(1));
 
     const auto stored = GetStored(u"FBP");
     ASSERT_TRUE(stored && stored->type == platform::RegType::Binary);
@@ -99,6 +101,7 @@ TEST_F(SocialUpload, LogsInRemembersThePasswordAndUploadsByteForByte)
     EXPECT_FALSE(orvane.Shows(SocialNetwork::kPassword));
     LogIn();
     EXPECT_THAT(network.ListUploads(), ElementsAre("a.jpg", "b.png"));
+    EXPECT_THAT(network.Find("logout"), testing::SizeIs(1));
     EXPECT_TRUE(network.GetUpload("b.png") == orvane.ReadFile(u"\\My Documents\\b.png"));
     EXPECT_THAT(network.GetErrors(), IsEmpty());
 }
@@ -128,6 +131,21 @@ TEST_F(SocialUpload, ARefusedLoginTellsTheUserAndSendsNothing)
     EXPECT_TRUE(Field(IDC_PASSWORD).HasFlag(skin::CTRLF_FOCUSED));
     orvane.TapText(u"Cancel");
     EXPECT_TRUE(orvane.IsBrowserShown());
+}
+
+TEST_F(SocialUpload, SaysWhichPicturesTheNetworkRefused)
+{
+    SocialNetwork network({.refuses_uploads = true});
+    orvane.Launch(u"\\My Documents");
+    orvane.CheckEntries({u"a", u"b"});
+    orvane.ChooseFromActionsMenu({u"Upload To", u"Facebook"});
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    TypeInto(IDC_PASSWORD, SocialNetwork::kPassword);
+    LogIn();
+    EXPECT_TRUE(orvane.Shows(u"The pictures could not be uploaded: a.jpg, b.png")) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_THAT(network.Find("Photos.upload"), testing::SizeIs(2));
 }
 
 TEST_F(SocialUpload, AbortEndsALoginThatGetsNoAnswerWithoutAWord)

@@ -73,6 +73,8 @@ TEST_F(ObexDeviceTest, PushesObjectsByteForByteToAPeerThatTakesSmallerPackets)
         EXPECT_EQ(Push(*peer, u"\\My Documents\\beach.jpg", photo), ErrorCode::Success);
         EXPECT_EQ(Push(*peer, u"\\Temp\\Send\\\u00C9t\u00E9 \u65E5.jpg", whole_pieces), ErrorCode::Success);
         EXPECT_EQ(Push(*peer, u"empty.txt", {}), ErrorCode::Success);
+        EXPECT_EQ(Push(*peer, std::u16string(kMaxNameLength + 1, u'n'), photo), ErrorCode::FileNameTooLong);
+        EXPECT_TRUE(peer->IsConnected());
         peer = nullptr;
 
         const auto objects = receiver.TakeObjects();

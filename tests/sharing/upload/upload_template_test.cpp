@@ -124,6 +124,7 @@ TEST_F(UploadTemplateTest, TellsTheUserWhenARunFails)
         {"$FTP_CREATEDIR(x)\nSuccess=1\n", IDS_UPLOAD_NO_SERVER},
         {"Server=h\nPort=80\nObject=/\n$SEND_REQUEST(H,B,)\nSuccess=1\n\n<H>x</H>\n", IDS_UPLOAD_NO_REQUEST},
         {"Server=h\nObject=/\n$SEND_REQUEST(H,B,)\nSuccess=1\n\n<H>x</H><B>y</B>\n", IDS_UPLOAD_NO_SERVER},
+        {"Server=h\nPort=80\n$SEND_REQUEST(H,B,)\nSuccess=1\n\n<H>x</H><B>y</B>\n", IDS_UPLOAD_NO_REQUEST},
     };
     for (const auto& [text, string_id] : cases) {
         test::TestUploadSink sink;

@@ -72,6 +72,12 @@ std::vector<ObexReceiver::Object> ObexReceiver::TakeObjects()
     return std::exchange(objects_, {});
 }
 
+std::size_t ObexReceiver::CountObjects() const
+{
+    const std::lock_guard hold(lock_);
+    return objects_.size();
+}
+
 void ObexReceiver::Serve()
 {
     while (!stopping_) {

@@ -39,6 +39,8 @@ public:
     /// Waits a few seconds for the connections so far to end, and gives what arrived whole.
     std::vector<Object> TakeObjects();
     int GetConnectionCount() const { return connections_; }
+    /// Of those not yet taken; any thread.
+    std::size_t CountObjects() const;
 
 private:
     struct Connection;

@@ -58,6 +58,8 @@ SocialNetwork::SocialNetwork(const SocialNetworkOptions& options)
         "--key",      dir / "key.pem"};
     if (options.expires_first_upload)
         command.emplace_back("--expire-once");
+    if (options.refuses_uploads)
+        command.emplace_back("--refuse-uploads");
     server_ = std::make_unique<Process>(command);
     std::istringstream ports(server_->ReadLine());
     std::string plain, secure;

@@ -12,6 +12,7 @@ namespace orvane::test {
 struct SocialNetworkOptions {
     bool expires_first_upload = false; ///< The first picture is answered with an expired session.
     bool trusts_certificate = true;    ///< Whether the device trusts the login site's certificate.
+    bool refuses_uploads = false;      ///< Every picture is answered with an error.
 };
 
 /// The social network of social_server.py, on loopback, with the device set up to reach it: its hosts,

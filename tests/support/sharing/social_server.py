@@ -116,6 +116,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if url.path == "/authorize.php" and host == "www.social.test":
                 return self.authorize(dict(form), signed_in)
             if url.path == "/logout.php" and host == "m.social.test":
+                log(event="logout")
                 return self.reply("<html>Bye</html>", ["web=; Domain=.social.test; Path=/; Max-Age=0"])
         except (ValueError, UnicodeDecodeError) as error:
             return self.fail("unreadable request: %s" % error)
@@ -196,6 +197,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             STATE["sessions"].clear()
             log(event="session expired")
             return self.reply(rest_error(102, "session expired"))
+        if ARGS.refuse_uploads:
+            return self.reply(rest_error(324, "missing or invalid image file"))
         if not STATE["permission"]:
             return self.reply(rest_error(200, "no permission"))
         if len(files) != 1:
@@ -216,6 +219,7 @@ def main():
     for name in ("api-key", "secret", "app-id", "email", "password", "out", "log", "cert", "key"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--expire-once", action="store_true")
+    parser.add_argument("--refuse-uploads", action="store_true")
     ARGS = parser.parse_args()
     plain = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     secure = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
