@@ -7,6 +7,7 @@ Each figure is a function in FIGURES. The exit status is 1 when one is over its 
 """
 
 import contextlib
+import ctypes
 import os
 import resource
 import shutil
@@ -65,14 +66,15 @@ def seconds_of(commands):
 
 
 class Program:
-    """One run of the program, on a new device and with nothing cached."""
+    """One run of the program, on a new device and with nothing cached; or of another program on that display."""
 
-    def __init__(self, bench, argument):
+    def __init__(self, bench, argument, command=None):
         for cache in bench.photos[0].parent.glob(".*"):
             cache.unlink()
         environment = dict(os.environ, DISPLAY=bench.display, SDL_VIDEODRIVER="x11",
                            ORVANE_DEVICE=tempfile.mkdtemp(dir=bench.scratch))
-        self.process = subprocess.Popen([bench.executable, argument], env=environment)
+        self.process = subprocess.Popen(command or [bench.executable, argument], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def __enter__(self):
         return self
@@ -90,6 +92,12 @@ class Program:
 
     def bytes_read(self):
         return int(Path(f"/proc/{self.process.pid}/io").read_text().split()[1])
+
+    def peak_megabytes(self):
+        for line in Path(f"/proc/{self.process.pid}/status").read_text().splitlines():
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+        return 0
 
     def seconds_until_idle(self):
         before, now = -1, self.seconds()
@@ -130,6 +138,66 @@ def folder_to_idle(bench):
     return report_ratio("folder, start to idle", [measure() for _ in range(RUNS)], 1.3)
 
 
+class Screen:
+    """Reads the pixels of a display's root window, quickly enough to time a picture's arrival."""
+
+    class Image(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XGetImage.restype = ctypes.POINTER(Screen.Image)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        self.root = self.x11.XDefaultRootWindow(self.display)
+
+    def read(self):
+        image = self.x11.XGetImage(self.display, self.root, 0, 0, 1024, 768, 0xFFFFFFFF, 2)
+        pixels = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+        self.x11.XDestroyImage(image)
+        return pixels
+
+
+def seconds_until_shown(bench, screen, command):
+    """From the start of a program until the screen first shows what it shows when the program rests."""
+    frames = []
+    start = time.monotonic()
+    with Program(bench, None, command) as program:
+        while time.monotonic() - start < 10:
+            frames.append((time.monotonic() - start, screen.read()))
+            if len(frames) > 50 and all(frame == frames[-1][1] for _, frame in frames[-50:]):
+                break
+        megabytes = program.peak_megabytes()
+    final = frames[-1][1]
+    return next(moment for moment, frame in frames if frame == final), megabytes
+
+
+def picture_until_shown(bench):
+    """A picture named on the command line, until it is on the screen as it stays, beside feh."""
+    photo = bench.scratch / "alone" / "IMG_0000.jpg"
+    photo.parent.mkdir()
+    shutil.copy(bench.photos[0], photo)
+    screen = Screen(bench.display)
+    times, memory = [], []
+    for _ in range(RUNS):
+        ours, ours_memory = seconds_until_shown(bench, screen, [bench.executable, photo])
+        feh, feh_memory = seconds_until_shown(bench, screen, ["feh", "-Z", photo])
+        times.append((ours, feh))
+        memory.append((ours_memory, feh_memory))
+    passed = report_ratio("picture, start to shown", times, 0.6)
+    ours_memory, feh_memory = (statistics.median(column) for column in zip(*memory))
+    return report("picture, peak memory", f"{ours_memory:.0f} MB / {feh_memory:.0f} MB",
+                  ours_memory < feh_memory) and passed
+
+
 def while_idle(bench):
     with Program(bench, bench.photos[0].parent) as program:
         before = program.seconds_until_idle()
@@ -138,7 +206,7 @@ def while_idle(bench):
     return report(f"idle for {IDLE_SECONDS} s", f"{used:.6f} s  limit=0", used == 0)
 
 
-FIGURES = [folder_to_idle, while_idle]
+FIGURES = [folder_to_idle, picture_until_shown, while_idle]
 
 
 def main():

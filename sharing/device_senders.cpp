@@ -7,7 +7,9 @@ namespace orvane::sharing {
 
 bool CDeviceSenders::IsBtSendToAvailable()
 {
-    return sharing::IsBtSendToAvailable();
+    if (!has_bt_send_to_)
+        has_bt_send_to_ = sharing::IsBtSendToAvailable();
+    return *has_bt_send_to_;
 }
 
 bool CDeviceSenders::SendFilesWithBtSendTo(platform::WindowHandle owner, shell::ItemSpan items)
@@ -17,7 +19,9 @@ bool CDeviceSenders::SendFilesWithBtSendTo(platform::WindowHandle owner, shell::
 
 bool CDeviceSenders::IsWidcommAvailable()
 {
-    return sharing::IsWidcommAvailable();
+    if (!has_widcomm_)
+        has_widcomm_ = sharing::IsWidcommAvailable();
+    return *has_widcomm_;
 }
 
 std::unique_ptr<shell::IWidcommSender> CDeviceSenders::OpenWidcommSender(platform::WindowHandle owner)

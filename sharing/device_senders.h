@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/engine/senders.h"
 
 namespace orvane::sharing {
@@ -14,6 +16,11 @@ public:
     std::unique_ptr<shell::IWidcommSender> OpenWidcommSender(platform::WindowHandle owner) override;
     bool IsWinsock2Available() override;
     Result<shell::ShellFolderPtr> OpenObexTarget(platform::WindowHandle owner, Transport transport) override;
+
+private:
+    // The program asks the device once whether it has these.
+    std::optional<bool> has_bt_send_to_;
+    std::optional<bool> has_widcomm_;
 };
 
 } // namespace orvane::sharing

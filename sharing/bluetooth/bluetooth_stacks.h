@@ -7,7 +7,7 @@
 
 namespace orvane::sharing {
 
-/// Loads the vendor's library once, and remembers the answer.
+/// Whether the vendor's library can be bound: it is loaded and freed again. The caller remembers the answer.
 bool IsBtSendToAvailable();
 
 /// Hands the files to the vendor's library, which lets the user choose a device and sends them. True when it
@@ -15,7 +15,8 @@ bool IsBtSendToAvailable();
 /// missing. With no items, only whether the library can be bound.
 bool SendFilesWithBtSendTo(platform::WindowHandle owner, shell::ItemSpan items);
 
-/// Binds the Widcomm stack's library once, and remembers the answer.
+/// Whether the Widcomm stack's library can be bound: it is bound and unbound again. The caller remembers the
+/// answer.
 bool IsWidcommAvailable();
 
 /// Lets the user choose a device and connects to it. Null when that was cancelled or failed, after its

@@ -137,8 +137,7 @@ bool SendFilesWithBtSendTo(platform::WindowHandle owner, shell::ItemSpan items)
 
 bool IsBtSendToAvailable()
 {
-    static const bool is_available = SendFilesWithBtSendTo({}, {});
-    return is_available;
+    return SendFilesWithBtSendTo({}, {});
 }
 
 } // namespace orvane::sharing

@@ -197,13 +197,10 @@ const WidcommEntryPoints& GetWidcommApi()
 
 bool IsWidcommAvailable()
 {
-    static const bool is_available = [] {
-        const bool binds = BindWidcommApi();
-        if (binds)
-            UnbindWidcommApi();
-        return binds;
-    }();
-    return is_available;
+    const bool binds = BindWidcommApi();
+    if (binds)
+        UnbindWidcommApi();
+    return binds;
 }
 
 } // namespace orvane::sharing

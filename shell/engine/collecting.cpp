@@ -202,6 +202,9 @@ void CFileOperation::StartProgress()
         SetDefaultProgressTexts(*dialog, command_);
     if (widcomm_)
         dialog->SetText(PROGRESS_TEXT_SOURCE, widcomm_->GetDeviceName());
+    // Until a file says how far it has gone.
+    if (command_ == FILEOP_SEND_BLUETOOTH && has_two_bars)
+        dialog->SetValue(PROGRESS_RANGE_BAR2, 100, 100);
     if (!counts_files)
         dialog->SetValue(PROGRESS_RESET_SPEED, 0, 0);
     is_cancelled_ |= progress_.Start(std::move(dialog), kBuffersPerProgressStep * buffer_.size());

@@ -8,8 +8,17 @@ namespace {
 
 using testing::HasSubstr;
 
-// The program asks once whether the device has such a stack, and remembers: this journey holds as the first
-// Bluetooth send of its process, as each test of the suite runs in a process of its own.
+/// The stack's log up to the end of the connection, which is the end of the run.
+std::string WaitForTheEnd(Journey& orvane, StackLibrary& stack)
+{
+    std::string log;
+    EXPECT_TRUE(orvane.WaitUntil([&] {
+        log += stack.TakeLog();
+        return log.ends_with("~CWBtAPI\n");
+    })) << log;
+    return log;
+}
+
 TEST(BluetoothStack, PutsBothPhotosToTheDevicePickedAndTellsOfAFileThatDidNotGo)
 {
     Journey orvane;
@@ -24,12 +33,11 @@ TEST(BluetoothStack, PutsBothPhotosToTheDevicePickedAndTellsOfAFileThatDidNotGo)
     ASSERT_TRUE(orvane.WaitForText(u"Anna's phone")) << orvane.DescribeTexts();
     orvane.TapText(u"Anna's phone");
     orvane.TapText(u"Select");
-    ASSERT_TRUE(orvane.WaitUntil([&] { return orvane.IsBrowserShown(); })) << orvane.DescribeTexts();
-    const std::string log = stack.TakeLog();
+    const std::string log = WaitForTheEnd(orvane, stack);
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
     EXPECT_THAT(log, HasSubstr("FtpOpenConnection 00:12:34:56:78:01"));
     EXPECT_THAT(log, HasSubstr("FtpPutFile 81 \\Roll\\beach.jpg\n"));
     EXPECT_THAT(log, HasSubstr("FtpPutFile 81 \\Roll\\\u00C9t\u00E9.jpg\n"));
-    EXPECT_THAT(log, HasSubstr("~CWBtAPI\n"));
 
     // The peer refuses the file, and the user hears of it.
     stack.SetFaults(kStackFailsPut);
@@ -40,8 +48,8 @@ TEST(BluetoothStack, PutsBothPhotosToTheDevicePickedAndTellsOfAFileThatDidNotGo)
     ASSERT_TRUE(orvane.WaitForText(u"An error occured sending file \"beach.jpg\"."))
         << orvane.DescribeTexts();
     orvane.TapText(u"OK");
-    EXPECT_TRUE(orvane.WaitUntil([&] { return orvane.IsBrowserShown(); })) << orvane.DescribeTexts();
-    EXPECT_THAT(stack.TakeLog(), HasSubstr("FtpPutFile 82 \\Roll\\beach.jpg\n"));
+    EXPECT_THAT(WaitForTheEnd(orvane, stack), HasSubstr("FtpPutFile 82 \\Roll\\beach.jpg\n"));
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
 }
 
 } // namespace

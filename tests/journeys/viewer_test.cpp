@@ -2,6 +2,7 @@
 #include "skin/controls/text_control.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/paths.h"
+#include "tests/support/platform/process.h"
 #include "viewer/slideshow/slide_show.h"
 
 #include <gmock/gmock.h>
@@ -194,6 +195,29 @@ TEST(SlideShow, PlaysForwardBackwardAndShuffledAndPausesAtATap)
     ASSERT_EQ(shuffled.size(), 4U);
     std::ranges::sort(shuffled);
     EXPECT_THAT(shuffled, testing::ElementsAre(u"a", u"b", u"c", u"d"));
+}
+
+TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)
+{
+    Viewing orvane;
+    const std::u16string tagged = u"\\Roll\\e.jpg";
+    orvane.AddPhoto(tagged);
+    ASSERT_EQ(
+        RunProcess({"exiftool", "-q", "-P", "-overwrite_original", "-GPSLatitude=48.1", "-GPSLatitudeRef=N",
+                    "-GPSLongitude=11.5", "-GPSLongitudeRef=W", orvane.DesktopPath(tagged).string()})
+            .status,
+        0);
+    orvane.Launch(u"\\Roll");
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"e", u"No map could be opened. The picture was taken at 48.100000,-11.500000."},
+        {u"a", u"GPS position is not included in picture data."},
+    };
+    for (const auto& [name, message] : cases) {
+        orvane.ChooseFromEntryMenu(name, {u"Locate on Map"});
+        EXPECT_TRUE(orvane.Shows(message)) << orvane.DescribeTexts();
+        orvane.TapText(u"OK");
+        EXPECT_TRUE(orvane.IsBrowserShown());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "sharing/bluetooth/widcomm_api.h"
 #include "sharing/bluetooth/widcomm_base.h"
 #include "sharing/bluetooth/widcomm_device.h"
+#include "sharing/device_senders.h"
 #include "shell/items/make_item.h"
 #include "tests/support/sharing/stack_library.h"
 #include "tests/support/skin/skinned_device.h"
@@ -153,19 +154,22 @@ TEST_F(SendTo, HandsOverTheFilesThatExist)
     EXPECT_FALSE(Send(MakeItems({u"\\My Documents\\a.jpg"})));
 }
 
-TEST_F(SendTo, BothLibrariesAreProbedOnce)
+TEST_F(SendTo, TheProgramProbesEachLibraryOnce)
 {
     std::optional<test::SendToLibrary> send_to(std::in_place, device);
     std::optional<test::StackLibrary> stack(std::in_place, device, "widcomm_v3");
-    EXPECT_TRUE(IsBtSendToAvailable());
-    EXPECT_TRUE(IsWidcommAvailable());
+    CDeviceSenders senders;
+    EXPECT_TRUE(senders.IsBtSendToAvailable());
+    EXPECT_TRUE(senders.IsWidcommAvailable());
     EXPECT_EQ(GetWidcommApi().version, 0) << "the probe has unbound";
     send_to.reset();
     stack.reset();
     std::filesystem::remove(device.DesktopPath(u"\\Windows\\BTCESendTo.dll"));
     std::filesystem::remove(device.DesktopPath(u"\\Windows\\wbtapice.dll"));
-    EXPECT_TRUE(IsBtSendToAvailable());
-    EXPECT_TRUE(IsWidcommAvailable());
+    EXPECT_TRUE(senders.IsBtSendToAvailable());
+    EXPECT_TRUE(senders.IsWidcommAvailable());
+    EXPECT_FALSE(CDeviceSenders().IsBtSendToAvailable());
+    EXPECT_FALSE(CDeviceSenders().IsWidcommAvailable());
 }
 
 } // namespace

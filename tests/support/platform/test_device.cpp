@@ -167,8 +167,12 @@ std::vector<std::string> TestDevice::List(std::u16string_view folder) const
 
 void TestDevice::InstallModule(std::string_view source, std::u16string_view file_name)
 {
-    CopyIn(BinDir() / "test-modules" / (std::string(source) + ".dll"),
-           u"\\Windows\\" + std::u16string(file_name));
+    // A module that has been loaded may stay mapped from its file: a new one takes its place, not its bytes.
+    const fs::path target = DesktopPath(u"\\Windows\\" + std::u16string(file_name));
+    fs::path incoming = target;
+    incoming += ".new";
+    WriteDesktopFile(incoming, ReadDesktopFile(BinDir() / "test-modules" / (std::string(source) + ".dll")));
+    fs::rename(incoming, target);
 }
 
 void TestDevice::RecordProgram(DesktopProgram program)
