@@ -1,5 +1,7 @@
 #include "sharing/social/social_client.h"
 
+#include "sharing/social/social_ids.h"
+
 #include "platform/net/http.h"
 #include "platform/system/random.h"
 #include "platform/text/convert.h"
@@ -16,7 +18,6 @@ namespace {
 constexpr std::size_t kPieceSize = 1024;
 constexpr std::uint64_t kSmallAnswer = 4096;
 constexpr int kAttempts = 3;
-constexpr int kUploadStatus = 13010;
 constexpr int kFirstFailingStatus = 400;
 
 /// The bytes of a request, handed over in pieces so that the progress can move and be cancelled.
@@ -173,7 +174,7 @@ const std::u16string* CSocialClient::PostRequest(std::u16string_view host, std::
         progress = [this](std::uint64_t done, std::uint64_t total) {
             if (!IsReporting())
                 return true;
-            return Report(static_cast<int>(done), static_cast<int>(total), kUploadStatus);
+            return Report(static_cast<int>(done), static_cast<int>(total), kSocialUploadStatus);
         };
     } else {
         request->AddHeader(u"Content-Type: application/x-www-form-urlencoded");

@@ -14,6 +14,6 @@ inline constexpr int IDS_SOCIAL_DOWNLOADING_PHOTO = 13007;
 inline constexpr int IDS_SOCIAL_DOWNLOADING_SUBJECTS = 13008;
 inline constexpr int IDS_SOCIAL_DOWNLOADING_MESSAGES = 13009;
 /// Not a text: the status with which a picture's bytes are reported as they go.
-inline constexpr int IDS_SOCIAL_UPLOADING = 13010;
+inline constexpr int kSocialUploadStatus = 13010;
 
 } // namespace orvane::sharing

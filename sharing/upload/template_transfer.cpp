@@ -299,6 +299,7 @@ bool CUploadTemplate::RunTemplate(std::u16string_view provider)
         TellUser();
         return false;
     }
+    function_runs_left_ = kMaxFunctionRuns;
     const bool succeeded = RunLines(0) && GetVar("Success") != nullptr;
     if (!succeeded)
         TellUser();
@@ -473,6 +474,7 @@ bool CUploadTemplate::SendFiles(std::string_view header, std::string_view body)
         auto file = sink_.NextFile();
         if (!file.stream)
             break;
+        function_runs_left_ = kMaxFunctionRuns;
         const auto parts = FillPictureBody(body, file.name, body.size() + kBodyGrowth);
         if (!parts) {
             Fail(IDS_UPLOAD_NO_REQUEST);

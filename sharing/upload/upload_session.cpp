@@ -9,8 +9,8 @@
 #include "foundation/settings/reg_key.h"
 #include "platform/files/file_system.h"
 #include "platform/system/clock.h"
+#include "sharing/login/login_dialog.h"
 #include "sharing/social/facebook.h"
-#include "sharing/social/login_dialog.h"
 #include "sharing/social/social_ids.h"
 #include "sharing/upload/upload_template.h"
 #include "shell/dialogs/progress.h"
@@ -82,7 +82,7 @@ foundation::StreamPtr OpenUploadStream(CItem& item, const UploadSettings& settin
 /// Moves the picture's bar as its bytes go; the other reports only keep the window alive.
 bool SocialUploadProgress(int done, int total, CProgress& progress, int status_id)
 {
-    if (status_id == IDS_SOCIAL_UPLOADING)
+    if (status_id == kSocialUploadStatus)
         progress.SetValue(progress.HasTwoBars() ? PROGRESS_RANGE_BAR2 : PROGRESS_RANGE_BAR1, done, total);
     return !progress.Pump();
 }

@@ -282,6 +282,9 @@ std::optional<std::string> CUploadTemplate::RunFunction(std::string_view argumen
     end = name->next;
     if (name->text.empty() || name->text.size() > kMaxName)
         return std::nullopt;
+    if (function_runs_left_ <= 0)
+        return std::nullopt;
+    --function_runs_left_;
     const auto header = text_.find("[" + name->text + "]");
     if (header == std::string::npos)
         return std::nullopt;

@@ -53,6 +53,9 @@ public:
     static constexpr std::size_t kMaxListPath = 63;
     static constexpr std::size_t kMaxVerb = 15;
     static constexpr int kMaxCallDepth = 8;
+    /// FN runs for the template's first block, and again for each picture: sections that call themselves
+    /// from several lines would otherwise branch out beyond any wait.
+    static constexpr int kMaxFunctionRuns = 1000;
     static constexpr std::size_t kTransferPiece = 32768;
 
     CUploadTemplate(CUploadSink& sink, std::u16string values_key, UploadTemplateSettings settings);
@@ -150,6 +153,7 @@ private:
     std::optional<platform::InternetSession> session_;
     std::unique_ptr<Connection> connection_;
     int call_depth_ = 0;
+    int function_runs_left_ = kMaxFunctionRuns;
     bool user_stopped_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
-#include "sharing/social/login_dialog.h"
+#include "sharing/login/login_dialog.h"
 #include "sharing/social/social_settings.h"
 #include "skin/controls/button.h"
 #include "skin/controls/edit_control.h"

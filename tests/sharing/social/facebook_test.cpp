@@ -99,7 +99,7 @@ TEST_F(Facebook, StopsSendingWhenCancelledHalfWay)
     ASSERT_GE(client->Login(SocialNetwork::kEmail, SocialNetwork::kPassword), 0);
     int reports = 0;
     client->SetProgress([&](int done, int total, int status) {
-        if (status != IDS_SOCIAL_UPLOADING)
+        if (status != kSocialUploadStatus)
             return true;
         ++reports;
         return done < total / 2;

@@ -164,6 +164,18 @@ TEST_F(UploadTemplateTest, RunsSectionsAndStopsEndlessOnes)
     EXPECT_EQ(Var("C"), "none");
 }
 
+TEST_F(UploadTemplateTest, StopsSectionsThatBranchOut)
+{
+    // Each run of Fork calls itself four times: 4^8 runs without a bound on their number.
+    std::string text = "A=$FN(Fork)|stopped\n\n[Fork]\n";
+    for (int i = 0; i < 4; ++i)
+        text += "X" + std::to_string(i) + "=$FN(Fork)|leaf\n";
+    template_.SetTemplateText(text + "Fork=done\n");
+    EXPECT_TRUE(template_.RunLines(0));
+    EXPECT_EQ(Var("A"), "done");
+    EXPECT_EQ(Var("X3"), "leaf"); // the budget ran out, and the rest took the literal
+}
+
 TEST_F(UploadTemplateTest, KeepsValuesInTheRegistryBetweenUploads)
 {
     ASSERT_TRUE(template_.SetVar("User", "me & you"));

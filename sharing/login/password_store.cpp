@@ -1,4 +1,4 @@
-#include "sharing/social/password_store.h"
+#include "sharing/login/password_store.h"
 
 #include "foundation/settings/reg_key.h"
 #include "platform/system/crypto.h"

@@ -1,4 +1,4 @@
-#include "sharing/social/login_dialog.h"
+#include "sharing/login/login_dialog.h"
 
 #include "foundation/device/message_pump.h"
 #include "foundation/device/wait_cursor.h"
@@ -10,7 +10,7 @@
 #include "platform/text/format.h"
 #include "platform/window/input_panel.h"
 #include "platform/window/keys.h"
-#include "sharing/social/password_store.h"
+#include "sharing/login/password_store.h"
 #include "sharing/social/social_client.h"
 #include "sharing/social/social_ids.h"
 #include "skin/controls/button.h"
