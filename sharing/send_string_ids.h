@@ -10,8 +10,8 @@ inline constexpr int IDS_SEND_FILE_OBEX = 5507;
 inline constexpr int IDS_CLICK_TO_SELECT_DEVICE = 5508;
 
 // Messages
-/// The string table has none, so such a box has no title.
-inline constexpr int IDS_NO_TITLE = 711;
+/// A title id that the string table does not have, so that such a box has no title.
+inline constexpr int kNoTitle = 711;
 inline constexpr int IDS_CANNOT_CONNECT_OBEX = 4466;
 inline constexpr int IDS_BT_ACTIVATION_FAILED = 4478;
 inline constexpr int IDS_CANNOT_COMPOSE = 20101;

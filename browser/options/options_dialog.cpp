@@ -1,6 +1,7 @@
 #include "browser/options/options_dialog.h"
 
-#include "browser/options/file_types_page.h"
+#include "browser/options/file_assoc_page.h"
+#include "browser/options/options_strings.h"
 #include "skin/control/control_binding.h"
 #include "skin/string_ids.h"
 
@@ -10,11 +11,9 @@ namespace orvane::browser {
 
 using namespace catalog;
 using namespace skin;
+using namespace options_text;
 
 namespace {
-
-constexpr int IDS_OPTIONS_TITLE = 1129;
-constexpr int IDS_CLOSE = 4485;
 
 constexpr ControlBinding kBindings[] = {
     {SkinElementType::Text, "Title", IDC_TITLE},
@@ -60,37 +59,46 @@ struct Records {
 
 void AddGeneralRows(CSettingsPage& page, BrowserSettings& settings)
 {
-    page.AddPageItem(1320, 1321, kCheckRow, {settings.flags, BrowserFlag::SlideShowForAlbums});
-    page.AddPageItem(1322, 1323, kCheckRow, {settings.flags, BrowserFlag::CloseViewerAfter});
-    page.AddPageItem(1326, 1327, kCheckRow, {settings.flags, BrowserFlag::ShowHidden});
+    page.AddPageItem(IDS_SLIDESHOW_FOR_ALBUMS, IDS_SLIDESHOW_FOR_ALBUMS_INFO, kCheckRow,
+                     {settings.flags, BrowserFlag::SlideShowForAlbums});
+    page.AddPageItem(IDS_CLOSE_VIEWER_AFTER, IDS_CLOSE_VIEWER_AFTER_INFO, kCheckRow,
+                     {settings.flags, BrowserFlag::CloseViewerAfter});
+    page.AddPageItem(IDS_SHOW_HIDDEN, IDS_SHOW_HIDDEN_INFO, kCheckRow,
+                     {settings.flags, BrowserFlag::ShowHidden});
     // A device without the sensor has nothing to offer here.
     if (!settings.flags.Has(BrowserFlag::GSensorAbsent))
-        page.AddPageItem(1361, 1362, kCheckRow, {settings.flags, BrowserFlag::UseGSensor});
+        page.AddPageItem(IDS_USE_GSENSOR, IDS_USE_GSENSOR_INFO, kCheckRow,
+                         {settings.flags, BrowserFlag::UseGSensor});
 }
 
 void AddThumbnailRows(CSettingsPage& page, BrowserSettings& settings)
 {
-    page.AddPageItem(1324, 1325, kCheckRow, {settings.flags, BrowserFlag::DontCutThumbnails});
-    page.AddPageItem(1328, 1329, kCheckRow, {settings.flags, BrowserFlag::EnlargeSmallThumbnails});
-    page.AddPageItem(1330, 1331, kCheckRow, {settings.flags, BrowserFlag::RemoveBlackBorder});
+    page.AddPageItem(IDS_DONT_CUT_THUMBNAILS, IDS_DONT_CUT_THUMBNAILS_INFO, kCheckRow,
+                     {settings.flags, BrowserFlag::DontCutThumbnails});
+    page.AddPageItem(IDS_ENLARGE_THUMBNAILS, kEnlargeThumbnailsInfo, kCheckRow,
+                     {settings.flags, BrowserFlag::EnlargeSmallThumbnails});
+    page.AddPageItem(IDS_REMOVE_BLACK_BORDER, IDS_REMOVE_BLACK_BORDER_INFO, kCheckRow,
+                     {settings.flags, BrowserFlag::RemoveBlackBorder});
 }
 
 void AddLoadingRows(CSettingsPage& page, ViewerSettings& settings)
 {
-    page.AddPageItem(1332, 1333, kCheckRow, {settings.flags, ViewerFlag::LoadFullImage});
-    page.AddPageItem(1334, 1335, kCheckRow, {settings.flags, ViewerFlag::Dither});
-    page.AddPageItem(1336, 1337, kCheckRow, {settings.flags, ViewerFlag::DontReduceFaxes});
+    page.AddPageItem(IDS_LOAD_FULL_IMAGE, IDS_LOAD_FULL_IMAGE_INFO, kCheckRow,
+                     {settings.flags, ViewerFlag::LoadFullImage});
+    page.AddPageItem(IDS_DITHER, IDS_DITHER_INFO, kCheckRow, {settings.flags, ViewerFlag::Dither});
+    page.AddPageItem(IDS_DONT_REDUCE_FAXES, IDS_DONT_REDUCE_FAXES_INFO, kCheckRow,
+                     {settings.flags, ViewerFlag::DontReduceFaxes});
 }
 
 int GetZoomText(ZoomMode mode)
 {
     switch (mode) {
     case ZoomMode::FillDisplay:
-        return 1347;
+        return IDS_ZOOM_FILL_INFO;
     case ZoomMode::ActualSize:
-        return 1349;
+        return IDS_ZOOM_ACTUAL_INFO;
     default:
-        return 1345;
+        return IDS_ZOOM_FIT_INFO;
     }
 }
 
@@ -98,31 +106,35 @@ int GetRotationText(RotationMode mode)
 {
     switch (mode) {
     case RotationMode::AutoLandscapeLeft:
-        return 1351;
+        return IDS_AUTO_LANDSCAPE_LEFT;
     case RotationMode::AutoLandscapeRight:
-        return 1352;
+        return IDS_AUTO_LANDSCAPE_RIGHT;
     case RotationMode::AlwaysLandscapeLeft:
-        return 1353;
+        return IDS_LANDSCAPE_LEFT;
     case RotationMode::AlwaysLandscapeRight:
-        return 1354;
+        return IDS_LANDSCAPE_RIGHT;
     default:
-        return 1350;
+        return IDS_ROTATE_NEVER;
     }
 }
 
 void AddZoomRows(CSettingsPage& page, ViewerSettings& settings)
 {
-    page.AddPageItem(1344, 1345, kRadioRow, {settings.zoom_mode, ZoomMode::FitDisplay});
-    page.AddPageItem(1346, 1347, kRadioRow, {settings.zoom_mode, ZoomMode::FillDisplay});
-    page.AddPageItem(1348, 1349, kRadioRow, {settings.zoom_mode, ZoomMode::ActualSize});
+    page.AddPageItem(IDS_ZOOM_FIT, IDS_ZOOM_FIT_INFO, kRadioRow, {settings.zoom_mode, ZoomMode::FitDisplay});
+    page.AddPageItem(IDS_ZOOM_FILL, IDS_ZOOM_FILL_INFO, kRadioRow,
+                     {settings.zoom_mode, ZoomMode::FillDisplay});
+    page.AddPageItem(IDS_ZOOM_ACTUAL, IDS_ZOOM_ACTUAL_INFO, kRadioRow,
+                     {settings.zoom_mode, ZoomMode::ActualSize});
 }
 
 void AddRotationRows(CSettingsPage& page, ViewerSettings& settings)
 {
     const std::pair<int, RotationMode> rows[] = {
-        {1350, RotationMode::DoNotRotate},          {1351, RotationMode::AutoLandscapeLeft},
-        {1352, RotationMode::AutoLandscapeRight},   {1353, RotationMode::AlwaysLandscapeLeft},
-        {1354, RotationMode::AlwaysLandscapeRight},
+        {IDS_ROTATE_NEVER, RotationMode::DoNotRotate},
+        {IDS_AUTO_LANDSCAPE_LEFT, RotationMode::AutoLandscapeLeft},
+        {IDS_AUTO_LANDSCAPE_RIGHT, RotationMode::AutoLandscapeRight},
+        {IDS_LANDSCAPE_LEFT, RotationMode::AlwaysLandscapeLeft},
+        {IDS_LANDSCAPE_RIGHT, RotationMode::AlwaysLandscapeRight},
     };
     for (const auto& [label, mode] : rows)
         page.AddPageItem(label, 0, kRadioRow, {settings.rotation_mode, mode});
@@ -131,36 +143,42 @@ void AddRotationRows(CSettingsPage& page, ViewerSettings& settings)
 /// The second lines of the two sub-page rows tell the present choice as it was when the page was first shown.
 void AddViewerRows(CSettingsPage& page, ViewerSettings& settings)
 {
-    page.AddPageItem(1338, GetZoomText(settings.zoom_mode), kPageRow,
+    page.AddPageItem(IDS_DEFAULT_ZOOM, GetZoomText(settings.zoom_mode), kPageRow,
                      MakePage([&settings](CSettingsPage& zoom) { AddZoomRows(zoom, settings); }));
-    page.AddPageItem(1339, GetRotationText(settings.rotation_mode), kPageRow,
+    page.AddPageItem(IDS_DEFAULT_ROTATION, GetRotationText(settings.rotation_mode), kPageRow,
                      MakePage([&settings](CSettingsPage& rotation) { AddRotationRows(rotation, settings); }));
-    page.AddPageItem(1340, 1341, kCheckRow, {settings.flags, ViewerFlag::BestQualityShrink});
-    page.AddPageItem(1342, 1343, kCheckRow, {settings.flags, ViewerFlag::EnlargeSmallImages});
+    page.AddPageItem(IDS_BEST_QUALITY_SHRINK, kBestQualityShrinkInfo, kCheckRow,
+                     {settings.flags, ViewerFlag::BestQualityShrink});
+    page.AddPageItem(IDS_ENLARGE_IMAGES, IDS_ENLARGE_IMAGES_INFO, kCheckRow,
+                     {settings.flags, ViewerFlag::EnlargeSmallImages});
 }
 
 void AddFileRows(CSettingsPage& page, BrowserSettings& settings)
 {
-    page.AddPageItem(1313, 1317, kCheckRow, {settings.flags, BrowserFlag::ConfirmOverwrite});
-    page.AddPageItem(1314, 1318, kCheckRow, {settings.flags, BrowserFlag::ConfirmDelete});
-    page.AddPageItem(1315, 1319, kCheckRow, {settings.flags, BrowserFlag::ConfirmReadOnly});
+    page.AddPageItem(IDS_CONFIRM_OVERWRITE, IDS_CONFIRM_OVERWRITE_INFO, kCheckRow,
+                     {settings.flags, BrowserFlag::ConfirmOverwrite});
+    page.AddPageItem(IDS_CONFIRM_DELETE, IDS_CONFIRM_DELETE_INFO, kCheckRow,
+                     {settings.flags, BrowserFlag::ConfirmDelete});
+    page.AddPageItem(IDS_CONFIRM_READ_ONLY, IDS_CONFIRM_READ_ONLY_INFO, kCheckRow,
+                     {settings.flags, BrowserFlag::ConfirmReadOnly});
 }
 
 void AddRootRows(CSettingsPage& page, Records records)
 {
     BrowserSettings& browser = records.browser;
     ViewerSettings& viewer = records.viewer;
-    page.AddPageItem(1298, 1299, SIF_SUBPAGE,
+    page.AddPageItem(IDS_GENERAL_SETTINGS, IDS_GENERAL_SETTINGS_INFO, SIF_SUBPAGE,
                      MakePage([&browser](CSettingsPage& p) { AddGeneralRows(p, browser); }));
-    page.AddPageItem(1300, 1301, SIF_SUBPAGE,
+    page.AddPageItem(IDS_THUMBNAILS, IDS_THUMBNAILS_INFO, SIF_SUBPAGE,
                      MakePage([&browser](CSettingsPage& p) { AddThumbnailRows(p, browser); }));
-    page.AddPageItem(1302, 1303, SIF_SUBPAGE,
+    page.AddPageItem(IDS_IMAGE_LOADING, IDS_IMAGE_LOADING_INFO, SIF_SUBPAGE,
                      MakePage([&viewer](CSettingsPage& p) { AddLoadingRows(p, viewer); }));
-    page.AddPageItem(1140, 1141, SIF_SUBPAGE,
+    page.AddPageItem(IDS_VIEWER_SETTINGS, IDS_VIEWER_SETTINGS_INFO, SIF_SUBPAGE,
                      MakePage([&viewer](CSettingsPage& p) { AddViewerRows(p, viewer); }));
-    page.AddPageItem(1306, 1307, SIF_SUBPAGE,
+    page.AddPageItem(IDS_FILE_SETTINGS, IDS_FILE_SETTINGS_INFO, SIF_SUBPAGE,
                      MakePage([&browser](CSettingsPage& p) { AddFileRows(p, browser); }));
-    page.AddPageItem(1154, 1155, SIF_SUBPAGE, std::make_unique<CFileAssocPage>());
+    page.AddPageItem(IDS_FILE_ASSOCIATIONS, IDS_FILE_ASSOCIATIONS_INFO, SIF_SUBPAGE,
+                     std::make_unique<CFileAssocPage>());
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void ReportSendFailure(std::u16string_view path)
 {
     const std::size_t slash = path.rfind(u'\\');
     const std::u16string name(slash == path.npos ? u"???" : path.substr(slash + 1));
-    skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, IDS_NO_TITLE, IDS_CANNOT_SEND_FILE, name);
+    skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, kNoTitle, IDS_CANNOT_SEND_FILE, name);
 }
 
 /// The part of the progress that follows one file.
@@ -135,7 +135,7 @@ WidcommSenderPtr OpenWidcommSender(WindowHandle owner, std::u16string& device_na
     if (!sender->Connect()) {
         sender.reset();
         UnbindWidcommApi();
-        skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, IDS_NO_TITLE, IDS_BLUETOOTH_NOT_STARTED);
+        skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, kNoTitle, IDS_BLUETOOTH_NOT_STARTED);
         return nullptr;
     }
     WidcommCallbacks callbacks = kEveryWidcommCallback;

@@ -106,7 +106,7 @@ ErrorCode Compose(MailKind kind, std::vector<std::u16string> attachments)
 void ReportLeftOut(std::size_t left_out)
 {
     if (left_out > 0)
-        skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONEXCLAMATION, IDS_NO_TITLE, IDS_PICTURES_LEFT_OUT,
+        skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONEXCLAMATION, kNoTitle, IDS_PICTURES_LEFT_OUT,
                                 static_cast<int>(left_out));
 }
 
@@ -160,7 +160,7 @@ bool SendPicturesByMail(PictureSpan pictures, MailKind kind, SendSize send_size)
         left_out = CollectAttachments(pictures, kind == MailKind::Mms ? kMmsSendSize : send_size, files);
     }
     if (Compose(kind, files.GetPaths()) != ErrorCode::Success) {
-        skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, IDS_NO_TITLE, IDS_CANNOT_COMPOSE);
+        skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, kNoTitle, IDS_CANNOT_COMPOSE);
         return false;
     }
     ReportLeftOut(left_out);

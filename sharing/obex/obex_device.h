@@ -48,7 +48,7 @@ private:
     platform::PeerTransport transport_;
     platform::PeerAddress address_;
     platform::PeerSocket socket_;
-    std::size_t peer_max_packet_ = 0;
+    std::size_t peer_max_packet_ = kDefaultPeerMaxPacket;
     std::uint64_t total_ = 0;
     std::uint64_t sent_ = 0;
     /// Between the name and the final packet.

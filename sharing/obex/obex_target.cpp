@@ -65,7 +65,7 @@ std::u16string CObexTarget::GetErrorText(ErrorCode error)
 
 void ReportObexRefusal()
 {
-    skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, IDS_NO_TITLE, IDS_CANNOT_CONNECT_OBEX);
+    skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, kNoTitle, IDS_CANNOT_CONNECT_OBEX);
 }
 
 } // namespace orvane::sharing

@@ -44,8 +44,8 @@ void RestoreBtRadioMode()
 /// True to go on without the radio.
 bool AskToGoOnWithoutRadio()
 {
-    if (skin::ShowMessageBoxFmt(skin::MB_YESNO | skin::MB_ICONQUESTION, IDS_NO_TITLE,
-                                IDS_BT_ACTIVATION_FAILED) != IDYES)
+    if (skin::ShowMessageBoxFmt(skin::MB_YESNO | skin::MB_ICONQUESTION, kNoTitle, IDS_BT_ACTIVATION_FAILED) !=
+        IDYES)
         return true;
     is_bluetooth_enabled = false;
     return false;

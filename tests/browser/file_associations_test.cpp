@@ -1,5 +1,5 @@
+#include "browser/options/file_assoc_page.h"
 #include "browser/options/file_associations.h"
-#include "browser/options/file_types_page.h"
 #include "browser/properties/properties_page.h"
 #include "platform/system/registry.h"
 #include "tests/support/platform/test_device.h"

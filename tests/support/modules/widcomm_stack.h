@@ -6,12 +6,14 @@
 //
 // Calls come in on the program's thread; callbacks go out on the stack's own threads, as a radio's would.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -20,6 +22,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 // The results carry their type in the decorated names, as they do on the device.
 enum [[gnu::abi_tag("WBtRc")]] WBtRc{WBT_SUCCESS = 0, WBT_ERROR = 1, WBT_BUSY = 3};
@@ -283,6 +287,16 @@ void Pause()
     std::this_thread::sleep_for(pace);
 }
 
+/// Between two pieces of a file.
+void PauseBriefly()
+{
+    Stack& stack = GetStack();
+    std::unique_lock lock(stack.mutex);
+    const auto pace = stack.pace / 10;
+    lock.unlock();
+    std::this_thread::sleep_for(pace);
+}
+
 bool Stops(bool Stack::*stop)
 {
     Stack& stack = GetStack();
@@ -350,9 +364,21 @@ void RunPut(long handle, std::basic_string<StackChar> path, long long size)
         }
         ReportProgress(handle, name, sent == size && Has(kShortPut) ? sent - 1 : sent,
                        static_cast<long>(size));
+        PauseBriefly();
     } while (sent < size);
     CallBack(&Callbacks::put_response, &Callbacks::put_response_context, handle, path.c_str(),
              Has(kFailPut) ? 7L : 0L);
+}
+
+/// Without a test to ask, the size of a file of a self-contained device, as the program runs on for a look.
+long long SizeInDevice(std::string path)
+{
+    const char* const device = std::getenv("ORVANE_DEVICE");
+    if (!device)
+        return 0;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    struct stat status {};
+    return stat((std::string(device) + "/root" + path).c_str(), &status) == 0 ? status.st_size : 0;
 }
 
 /// Ends what still runs; a thread that waits for the test is told to stop.
@@ -581,7 +607,7 @@ WBtRc CWBtAPI::FtpPutFile(long handle, const StackChar* path)
     std::unique_lock lock(stack.mutex);
     const auto size_of = stack.size_of;
     lock.unlock();
-    const long long size = size_of ? size_of(ToUtf8(path).c_str()) : 0;
+    const long long size = size_of ? size_of(ToUtf8(path).c_str()) : SizeInDevice(ToUtf8(path));
     Raise(&Stack::aborts_put, false);
     RunOnStackThread(
         [handle, copy = std::basic_string<StackChar>(path), size] { RunPut(handle, copy, size); });

@@ -1,4 +1,4 @@
-#include "browser/options/file_types_page.h"
+#include "browser/options/file_assoc_page.h"
 
 #include "browser/options/file_associations.h"
 #include "imaging/formats/format_registry.h"
