@@ -52,5 +52,24 @@ TEST(BluetoothStack, PutsBothPhotosToTheDevicePickedAndTellsOfAFileThatDidNotGo)
     EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
 }
 
+TEST(BluetoothStack, AVendorLibraryIsHandedThePhotosAndSendsThemItself)
+{
+    Journey orvane;
+    SendToLibrary library(orvane);
+    StackLibrary stack(orvane, "widcomm_v3");
+    orvane.AddPhoto(u"\\Roll\\beach.jpg", kRed);
+    orvane.AddPhoto(u"\\Roll\\\u00C9t\u00E9.jpg", kBlue);
+    orvane.Launch(u"\\Roll");
+    orvane.CheckEntries({u"beach", u"\u00C9t\u00E9"});
+    orvane.ChooseFromActionsMenu({u"Send To", u"Bluetooth"});
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    EXPECT_EQ(library.TakeLog(), "CBtFileSender 1\n"
+                                 "AddFile \\Roll\\beach.jpg 0 null 0 1\n"
+                                 "AddFile \\Roll\\\u00C9t\u00E9.jpg 0 null 0 1\n"
+                                 "Send null 2\n"
+                                 "~CBtFileSender\n");
+    EXPECT_EQ(stack.TakeLog(), "") << "the vendor's library comes first";
+}
+
 } // namespace
 } // namespace orvane::test
