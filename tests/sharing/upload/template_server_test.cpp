@@ -284,6 +284,25 @@ TEST_F(TemplateServerTest, KeepsTheProviderNameOneSegmentOfTheAddress)
     EXPECT_EQ(server.GetRequests()[0].target, "/t/..%2F..%2Fsecret.txt");
 }
 
+TEST_F(TemplateServerTest, CutsTokensOutOfFetchedPages)
+{
+    test::HttpServer server;
+    server.StandInFor(u"api.example.com");
+    server.Serve("/frob", {200, "<rsp><frob>72157-abc</frob></rsp>"});
+    server.Serve("/big", {200, std::string(CUploadTemplate::kMaxResponse + 1, 'x')});
+    CUploadTemplate upload(sink_, std::u16string(kTemplateValuesKey), Settings());
+
+    EXPECT_EQ(upload.Evaluate(
+                  "$GET_TOKEN($HTTP_REQUEST(http://api.example.com/frob?s=%FLICKR_SECRET%),<frob>,</frob>)"),
+              "72157-abc");
+    EXPECT_EQ(upload.Evaluate("$HTTP_REQUEST(http://api.example.com/big)|too big"), "too big");
+
+    const auto requests = server.GetRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/frob?s=00112233445566ff");
+    EXPECT_FALSE(sink_.IsAborted());
+}
+
 TEST_F(TemplateServerTest, SaysWhichSettingsAreMissing)
 {
     CUploadTemplate upload(sink_, std::u16string(kTemplateValuesKey), {u"", u""});
