@@ -428,7 +428,7 @@ bool CUploadTemplate::FtpSendFiles(std::string_view arguments)
         return false;
     }
     while (!sink_.IsAborted()) {
-        auto file = sink_.NextFile();
+        auto file = NextPicture();
         if (!file.stream)
             break;
         PictureBody body({}, file, {}, sink_);
@@ -439,6 +439,17 @@ bool CUploadTemplate::FtpSendFiles(std::string_view arguments)
             sink_.SetErrorFromLastError(error, ftp->GetLastResponse(), true);
     }
     return !sink_.IsAborted();
+}
+
+UploadFile CUploadTemplate::NextPicture()
+{
+    auto file = sink_.NextFile();
+    // The length goes ahead of the bytes, so a picture of unknown size cannot be sent.
+    if (file.stream && file.size < 0) {
+        sink_.SetErrorFromLastError(ErrorCode::InvalidData, {}, true);
+        return {};
+    }
+    return file;
 }
 
 bool CUploadTemplate::SendRequest(std::string_view arguments)
@@ -471,7 +482,7 @@ bool CUploadTemplate::SendRequest(std::string_view arguments)
 bool CUploadTemplate::SendFiles(std::string_view header, std::string_view body)
 {
     while (!sink_.IsAborted()) {
-        auto file = sink_.NextFile();
+        auto file = NextPicture();
         if (!file.stream)
             break;
         function_runs_left_ = kMaxFunctionRuns;

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace orvane::platform {
 namespace {
@@ -53,6 +54,8 @@ TEST(StringTable, HasOneTextForEachIdAndReachesTheProgram)
 
 TEST(StringTable, HasATextForEveryConstant)
 {
+    // The title of a message box that has none: the table must lack it.
+    const std::set<std::string> without_text = {"IDS_NO_TITLE"};
     const std::regex constant(R"(\b(IDS_\w+)\s*(?:=|\{)\s*(\d\w*))");
     int count = 0;
     for (const char* layer :
@@ -67,7 +70,8 @@ TEST(StringTable, HasATextForEveryConstant)
                     continue;
                 ++count;
                 const auto id = static_cast<ResourceId>(ScanInteger(match.str(2), 0).value);
-                EXPECT_FALSE(ResourceModule().LoadString(id).empty()) << match[1] << " in " << entry.path();
+                EXPECT_NE(ResourceModule().LoadString(id).empty(), !without_text.contains(match.str(1)))
+                    << match[1] << " in " << entry.path();
             }
         }
     }

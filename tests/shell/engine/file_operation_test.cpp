@@ -1,3 +1,4 @@
+#include "foundation/settings/reg_key.h"
 #include "shell/engine/file_op_dialogs.h"
 #include "shell/engine/file_operation.h"
 #include "shell/items/make_item.h"
@@ -44,17 +45,20 @@ public:
         return PromptReply::Yes;
     }
     bool ConfirmRomOverwrite(std::u16string_view) override { return true; }
-    bool ReportError(const FileError&) override
+    bool ReportError(const FileError& error) override
     {
         ++errors;
+        explanations.push_back(error.explanation);
         return goes_on;
     }
-    void Inform(int, std::u16string_view) override {}
+    void Inform(int, std::u16string_view text) override { informed.emplace_back(text); }
 
     bool goes_on = true;
     bool cancelled = false;
     bool has_shown_progress = false;
     int errors = 0;
+    std::vector<std::u16string> explanations;
+    std::vector<std::u16string> informed;
 };
 
 enum class Way { Copy, Move, MoveSourcesLast };
@@ -229,16 +233,19 @@ TEST_F(FileOperationFaults, NothingIsLostWhicheverFileCallFailsOrIsCancelled)
 
 TEST_F(FileOperationFaults, NothingIsTouchedWhenTheDestinationIsTheSourceOrWithinIt)
 {
-    // The same folder by a second path.
+    // The same folder by a second path, and by a path on another volume.
     std::filesystem::create_directory_symlink(device.DesktopPath(kSource), device.DesktopPath(u"\\Link"));
+    const std::u16string on_card = card_ + u"\\Photos";
+    std::filesystem::create_directory_symlink(device.DesktopPath(kSource), device.DesktopPath(on_card));
     const struct {
         Way run;
         std::vector<std::u16string_view> names;
-        std::u16string_view target;
+        std::u16string target;
     } cases[] = {
         {Way::Copy, {u"Sub"}, u"\\Src\\Sub\\Deep"},  {Way::Move, {u"Sub"}, u"\\Src\\Sub"},
         {Way::Move, {u"Sub"}, u"\\Link\\Sub\\Deep"}, {Way::Move, {u"a.jpg", u"b.jpg"}, u"\\Link"},
-        {Way::Copy, {u"a.jpg", u"Sub"}, u"\\Src"},
+        {Way::Copy, {u"a.jpg", u"Sub"}, u"\\Src"},   {Way::Move, {u"a.jpg", u"b.jpg"}, on_card},
+        {Way::Move, {u"Sub"}, on_card + u"\\Sub"},
     };
     for (const auto& [run, names, target] : cases) {
         SCOPED_TRACE(std::string(target.begin(), target.end()));
@@ -248,6 +255,75 @@ TEST_F(FileOperationFaults, NothingIsTouchedWhenTheDestinationIsTheSourceOrWithi
         EXPECT_EQ(dialogs.errors, 1);
         EXPECT_EQ(ReadTree(kSource), originals_);
     }
+}
+
+TEST_F(FileOperationFaults, OneRecordCopiedIntoItsOwnFolderBecomesTheNextFreeCopy)
+{
+    Lay(u"\\Dst", false);
+    const struct {
+        std::u16string_view name;
+        std::string expected;
+    } cases[] = {
+        {u"a.jpg", "Copy of a.jpg"},
+        {u"a.jpg", "Copy (2) of a.jpg"},
+        // An earlier copy's prefix is replaced, not doubled.
+        {u"Copy of a.jpg", "Copy (3) of a.jpg"},
+        {u"Sub", "Copy of Sub/Deep/d.jpg"},
+    };
+    for (const auto& [name, expected] : cases) {
+        ScriptedDialogs dialogs;
+        EXPECT_EQ(RunOn(kSource, Way::Move, dialogs, {name}), ErrorCode::Success);
+        EXPECT_TRUE(ReadTree(kSource).contains(expected)) << expected;
+    }
+    const Files tree = ReadTree(kSource);
+    EXPECT_EQ(tree.at("Copy (3) of a.jpg"), originals_.at("a.jpg"));
+    EXPECT_EQ(tree.at("Copy of Sub/c.jpg"), originals_.at("Sub/c.jpg"));
+    for (const auto& [name, content] : originals_)
+        EXPECT_EQ(tree.at(name), content) << name;
+}
+
+TEST_F(FileOperationFaults, EncryptsAndDecryptsThroughThePlugInAndKeepsWhatItFailsOn)
+{
+    device.InstallModule("cipherloom", u"Cipherloom.dll");
+    foundation::CRegKey key(u"Software\\Talvo\\Rover\\Modules");
+    ASSERT_TRUE(key.Open(u"Cipherloom", foundation::RegAccess::Write));
+    key.SetString(u"Library", u"\\Windows\\Cipherloom.dll");
+    Lay(u"\\Dst", false);
+    test::WriteDesktopFile(device.DesktopPath(kSource) / "fail.jpg", "half of this goes");
+    test::WriteDesktopFile(device.DesktopPath(kSource) / "old.jpg.loom", "already");
+
+    const auto run = [&](FileOpCommand command, std::vector<std::u16string_view> names) {
+        std::vector<ShellItemPtr> items;
+        std::vector<const CShellItem*> pointers;
+        for (const std::u16string_view name : names) {
+            items.push_back(*ItemFromPath(std::u16string(kSource) + u'\\' + std::u16string(name)));
+            pointers.push_back(items.back().get());
+        }
+        ScriptedDialogs dialogs;
+        const ErrorCode result = FileOperation({.command = command, .items = pointers}, dialogs);
+        return std::pair{result, dialogs};
+    };
+
+    auto [result, dialogs] = run(FILEOP_ENCRYPT, {u"a.jpg", u"Sub", u"fail.jpg", u"old.jpg.loom"});
+    EXPECT_EQ(result, ErrorCode{40});
+    EXPECT_THAT(dialogs.explanations, testing::ElementsAre(u"The loom broke."));
+    EXPECT_THAT(dialogs.informed, testing::ElementsAre(u"3 file(s) were successfully encrypted.\n"
+                                                       u"1 file(s) were encrypted before."));
+    Files tree = ReadTree(kSource);
+    EXPECT_THAT(tree, testing::Contains(testing::Key("a.jpg.loom")));
+    EXPECT_THAT(tree, testing::Contains(testing::Key("Sub/Deep/d.jpg.loom")));
+    EXPECT_FALSE(tree.contains("a.jpg"));
+    // What failed is as it was, and nothing of its half-made target is left.
+    EXPECT_EQ(tree.at("fail.jpg"), "half of this goes");
+    EXPECT_FALSE(tree.contains("fail.jpg.loom"));
+
+    std::tie(result, dialogs) = run(FILEOP_DECRYPT, {u"a.jpg.loom", u"Sub", u"b.jpg"});
+    EXPECT_EQ(result, ErrorCode::Success);
+    EXPECT_THAT(dialogs.informed, testing::ElementsAre(u"3 file(s) were successfully decrypted.\n"
+                                                       u"1 file(s) were skipped (they were not encrypted)."));
+    tree = ReadTree(kSource);
+    for (const auto& [name, content] : originals_)
+        EXPECT_EQ(tree.at(name), content) << name;
 }
 
 TEST_F(FileOperationFaults, APathTooLongIsRefusedAndNotCut)
