@@ -6,6 +6,7 @@
 #include "skin/controls/edit_control.h"
 #include "tests/support/browser/journey.h"
 #include "tests/support/platform/http_server.h"
+#include "tests/support/platform/process.h"
 #include "tests/support/sharing/social_network.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +134,23 @@ TEST_F(SocialUpload, ARefusedLoginTellsTheUserAndSendsNothing)
     EXPECT_TRUE(orvane.IsBrowserShown());
 }
 
+TEST_F(SocialUpload, SendsCopiesOfTheSizeThatTheSettingsAskFor)
+{
+    SocialNetwork network;
+    for (const auto& [name, value] : {std::pair(u"ResizeFlags", 3), {u"ResizeX", 64}, {u"ResizeY", 48}})
+        platform::RegistrySetDword(RegRoot::LocalMachine, sharing::kSocialKey, name, value);
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"a");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    TypeInto(IDC_PASSWORD, SocialNetwork::kPassword);
+    LogIn();
+    ASSERT_THAT(network.ListUploads(), ElementsAre("a.jpg"));
+    TempFolder folder;
+    WriteDesktopFile(folder.Path() / "a.jpg", network.GetUpload("a.jpg"));
+    EXPECT_EQ(RunProcess({"identify", "-format", "%wx%h", (folder.Path() / "a.jpg").string()}).out, "64x48");
+    EXPECT_TRUE(!orvane.Exists(u"\\Temp\\Send") || orvane.List(u"\\Temp\\Send").empty());
+}
+
 TEST_F(SocialUpload, SaysWhichPicturesTheNetworkRefused)
 {
     SocialNetwork network({.refuses_uploads = true});
@@ -165,6 +183,25 @@ TEST_F(SocialUpload, AbortEndsALoginThatGetsNoAnswerWithoutAWord)
     orvane.WaitUntil([&] { return orvane.IsBrowserShown() || orvane.Shows(u"OK"); });
     EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
     EXPECT_EQ(silent.GetRequests().size(), 1u);
+}
+
+TEST_F(SocialUpload, WithoutAConnectionOffersOneAndEndsQuietlyWhenDeclined)
+{
+    SocialNetwork network;
+    platform::RegistrySetDword(RegRoot::LocalMachine, u"System\\State\\Connections", u"Count", 0);
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"a");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    orvane.PressKey(platform::VK_F1);
+    ASSERT_TRUE(orvane.Shows(u"Device is not connected.")) << orvane.DescribeTexts();
+    orvane.TapText(u"Cancel");
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    EXPECT_THAT(network.Find("\"call\""), IsEmpty());
+
+    // The soft key on the right leaves the dialog.
+    StartUpload(u"a");
+    orvane.PressKey(platform::VK_F2);
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
 }
 
 TEST_F(SocialUpload, NamesTheMissingSettingsAndSendsNothing)

@@ -104,6 +104,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         body = self.rfile.read(length)
         host = self.headers.get("Host", "").split(":")[0]
         url = urllib.parse.urlsplit(self.path)
+        secrets = [ARGS.secret] + [session["secret"] for session in STATE["sessions"].values()]
+        if any(secret.encode() in body or secret in self.path for secret in secrets):
+            return self.fail("a secret on the wire")
         try:
             if host == "api.social.test" and url.path == "/restserver.php":
                 return self.rest(body)
