@@ -185,6 +185,25 @@ TEST_F(SocialUpload, AbortEndsALoginThatGetsNoAnswerWithoutAWord)
     EXPECT_EQ(silent.GetRequests().size(), 1u);
 }
 
+TEST_F(SocialUpload, WithoutAConnectionOffersOneAndEndsQuietlyWhenDeclined)
+{
+    SocialNetwork network;
+    platform::RegistrySetDword(RegRoot::LocalMachine, u"System\\State\\Connections", u"Count", 0);
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"a");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    orvane.PressKey(platform::VK_F1);
+    ASSERT_TRUE(orvane.Shows(u"Device is not connected.")) << orvane.DescribeTexts();
+    orvane.TapText(u"Cancel");
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    EXPECT_THAT(network.Find("\"call\""), IsEmpty());
+
+    // The soft key on the right leaves the dialog.
+    StartUpload(u"a");
+    orvane.PressKey(platform::VK_F2);
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+}
+
 TEST_F(SocialUpload, NamesTheMissingSettingsAndSendsNothing)
 {
     orvane.Launch(u"\\My Documents");
