@@ -259,6 +259,10 @@ TEST(PictureTools, AContactGetsTheClippedPictureAsItsPhotoAndNothingElse)
 TEST(PictureTools, TheHomeScreenGetsAFadedClipAndTheDesktopIsToldOfIt)
 {
     PictureTools orvane;
+    // Blue on its left quarter, which the frame of a tall screen cuts through.
+    RunTool({"convert", "-size", "1600x1200", "xc:rgb(220,30,30)", "-fill", "rgb(30,30,220)", "-draw",
+             "rectangle 0,0 399,1199", orvane.DesktopPath(PictureTools::kBeach).string()});
+    orvane.original_ = orvane.ReadFile(PictureTools::kBeach);
     orvane.RecordProgram(platform::DesktopProgram::Wallpaper);
     orvane.Launch(u"\\Roll");
     orvane.ChooseFromEntryMenu(u"beach", {u"Save", u"Set as Home Screen"});
@@ -273,11 +277,19 @@ TEST(PictureTools, TheHomeScreenGetsAFadedClipAndTheDesktopIsToldOfIt)
     const Size size = GetSizeOf(file);
     EXPECT_EQ(size.width, 480);
     EXPECT_LT(size.height, 640);
-    // 180 parts of 255 the picture, the rest white.
-    const auto fade = [](int channel) { return channel * 180 / 255 + 75; };
-    const ColorRef color = GetColorOf(file, {size.width / 2, size.height / 2});
-    EXPECT_TRUE(IsNear(color, Rgb(fade(RedOf(kRed)), fade(GreenOf(kRed)), fade(BlueOf(kRed)))))
-        << std::hex << color;
+    // The middle of the picture, filling the frame: 180 parts of 255 the picture, the rest white.
+    const auto faded = [](ColorRef color) {
+        const auto fade = [](int channel) { return channel * 180 / 255 + 75; };
+        return Rgb(fade(RedOf(color)), fade(GreenOf(color)), fade(BlueOf(color)));
+    };
+    // The frame of 480 x 588 takes 980 of the 1600 columns, from column 310: 90 of them blue.
+    const int blue_columns = 90 * size.width / (1200 * size.width / size.height);
+    for (const auto& [x, color] : {std::pair{blue_columns / 2, Rgb(30, 30, 220)},
+                                   {blue_columns + 10, Rgb(220, 30, 30)},
+                                   {size.width - 5, Rgb(220, 30, 30)}}) {
+        const ColorRef found = GetColorOf(file, {x, size.height / 2});
+        EXPECT_TRUE(IsNear(found, faded(color))) << x << std::hex << " " << found;
+    }
     EXPECT_EQ(GetSizeOf(orvane.DesktopPath(u"\\Windows\\stwater_640_480.jpg")), size);
     EXPECT_EQ(
         platform::RegistryGetString(platform::RegRoot::CurrentUser, u"Software\\Microsoft\\Today", u"Wall"),
