@@ -45,6 +45,7 @@ inline constexpr int IDC_PREV_PAGE = 10035;
 inline constexpr int IDC_NEXT_PAGE = 10036;
 inline constexpr int IDC_PAGE_INFO = 10037;
 inline constexpr int IDC_ZOOM_INFO = 10038;
+inline constexpr int IDC_DRAWING_MENUBAR = 10039;
 
 /// Asked of the open edit pane; true agrees.
 inline constexpr int CMD_MAY_CLOSE = 16;

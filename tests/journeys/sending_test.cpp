@@ -128,6 +128,8 @@ TEST(Sending, TheViewerSendsItsPictureAndStaysOnIt)
     EXPECT_EQ(objects[0].name, u"beach.jpg");
     EXPECT_FALSE(orvane.IsBrowserShown());
     EXPECT_EQ(orvane.GetShownPicture(), u"beach.jpg");
+    orvane.WaitForLoader();
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kRed));
 }
 
 TEST(Sending, ARefusalADroppedConnectionAndCancelEachEndInTheBrowser)

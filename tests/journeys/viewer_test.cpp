@@ -1,4 +1,6 @@
 #include "catalog/items/item.h"
+#include "platform/system/memory.h"
+#include "platform/text/format.h"
 #include "skin/controls/text_control.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/paths.h"
@@ -195,6 +197,69 @@ TEST(SlideShow, PlaysForwardBackwardAndShuffledAndPausesAtATap)
     ASSERT_EQ(shuffled.size(), 4U);
     std::ranges::sort(shuffled);
     EXPECT_THAT(shuffled, testing::ElementsAre(u"a", u"b", u"c", u"d"));
+}
+
+TEST(SlideShow, NeedsNoMoreMemoryRoundAfterRound)
+{
+    constexpr int kPhotos = 24;
+    ViewerJourney orvane;
+    for (int number = 0; number < kPhotos; ++number)
+        orvane.AddPhoto(platform::Format(u"\\Roll\\%02d.jpg", number), number % 2 ? kRed : kBlue,
+                        {1600, 1200});
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"00");
+    orvane.ShowTools();
+    orvane.TapShown(CMD_SLIDESHOW);
+    orvane.Tap(orvane.GetMiddle());
+    orvane.TapShown(IDC_SLIDE_OPTIONS);
+    orvane.Choose({u"Speed", u"Quick"});
+    orvane.TapShown(IDC_SLIDE_OPTIONS);
+    orvane.Choose({u"Repeat"});
+    orvane.TapShown(IDC_SLIDE_PLAY);
+
+    const auto in_use = [] {
+        const platform::MemoryStatus status = platform::GlobalMemoryStatus();
+        return status.total_physical - status.available_physical;
+    };
+    std::vector<std::uint64_t> after_round;
+    std::set<std::u16string> shown;
+    int changes = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (int slide = 0; slide < kPhotos; ++slide) {
+            const std::u16string before = orvane.GetShownPicture();
+            orvane.Advance(1500);
+            orvane.WaitForLoader();
+            changes += orvane.GetShownPicture() != before;
+            shown.insert(orvane.GetShownPicture());
+        }
+        after_round.push_back(in_use());
+    }
+    ASSERT_TRUE(orvane.GetViewer().GetSlideShow());
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(kPhotos));
+    EXPECT_GE(changes, 3 * kPhotos);
+    // Whatever the first round settled on, later ones keep to it.
+    EXPECT_LE(after_round[3], after_round[1])
+        << after_round[0] << " " << after_round[1] << " " << after_round[2];
+}
+
+TEST(Viewer, ShowsAPictureNamedOnTheCommandLineUprightFittedAndCentredOnBlackWithNothingOverIt)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll\\b.jpg");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"b.jpg");
+    EXPECT_EQ(orvane.GetView().GetRotation(), 0);
+    for (int pane = IDC_PANE_NOTES; pane <= IDC_PANE_PAGES; ++pane) {
+        const skin::CControl* const shown = orvane.GetViewer().GetPane(pane);
+        EXPECT_FALSE(shown && shown->IsVisible()) << pane;
+    }
+    // 640 x 480 fitted to 480 x 640 is 360 high, with 140 above and below.
+    const Size screen = orvane.GetScreenSize();
+    EXPECT_TRUE(IsNear(orvane.ColorAt({2, 142}), kGreen));
+    EXPECT_TRUE(IsNear(orvane.ColorAt({screen.width - 3, screen.height - 142}), kGreen));
+    for (const Point black :
+         {Point{2, 2}, Point{screen.width / 2, 136}, Point{screen.width - 3, screen.height - 3}})
+        EXPECT_EQ(orvane.ColorAt(black), Rgb(0, 0, 0)) << black.x << "," << black.y;
 }
 
 TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)

@@ -30,6 +30,7 @@ void CDrawingPane::OnCreate(CControl* parent)
     bar_ = dynamic_cast<CTabCtrl*>(FindByType("DrawingMenuBar", SkinElementType::TabCtrl));
     if (!bar_)
         return;
+    bar_->SetId(IDC_DRAWING_MENUBAR);
     int position = 0;
     for (const int command : kDrawingTabs) {
         bar_->AddTab(position, command, position);

@@ -228,6 +228,21 @@ TEST_F(TemplateServerTest, StoresEveryPictureByFtp)
     EXPECT_TRUE(sink_.messages.empty());
 }
 
+TEST_F(TemplateServerTest, SendsNoPictureOfUnknownSize)
+{
+    FtpServer ftp;
+    Redirect(u"ftp.example.com:21", ftp.GetPort());
+    sink_.sizes_unknown = true;
+    CUploadTemplate upload(sink_, std::u16string(kTemplateValuesKey), Settings());
+    upload.SetTemplateText(ReadTemplateFromDocs("ftp.txt"));
+
+    EXPECT_FALSE(upload.RunTemplate(u"FTP"));
+
+    EXPECT_FALSE(fs::exists(ftp.Folder() / "Orvane/one.jpg"));
+    EXPECT_EQ(sink_.handed_out, 1u);
+    EXPECT_EQ(sink_.messages.size(), 1u);
+}
+
 TEST_F(TemplateServerTest, SaysWhenTheFtpServerRefusesAFolder)
 {
     FtpServer ftp;
@@ -282,6 +297,25 @@ TEST_F(TemplateServerTest, KeepsTheProviderNameOneSegmentOfTheAddress)
 
     ASSERT_EQ(server.GetRequests().size(), 1u);
     EXPECT_EQ(server.GetRequests()[0].target, "/t/..%2F..%2Fsecret.txt");
+}
+
+TEST_F(TemplateServerTest, CutsTokensOutOfFetchedPages)
+{
+    test::HttpServer server;
+    server.StandInFor(u"api.example.com");
+    server.Serve("/frob", {200, "<rsp><frob>72157-abc</frob></rsp>"});
+    server.Serve("/big", {200, std::string(CUploadTemplate::kMaxResponse + 1, 'x')});
+    CUploadTemplate upload(sink_, std::u16string(kTemplateValuesKey), Settings());
+
+    EXPECT_EQ(upload.Evaluate(
+                  "$GET_TOKEN($HTTP_REQUEST(http://api.example.com/frob?s=%FLICKR_SECRET%),<frob>,</frob>)"),
+              "72157-abc");
+    EXPECT_EQ(upload.Evaluate("$HTTP_REQUEST(http://api.example.com/big)|too big"), "too big");
+
+    const auto requests = server.GetRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/frob?s=00112233445566ff");
+    EXPECT_FALSE(sink_.IsAborted());
 }
 
 TEST_F(TemplateServerTest, SaysWhichSettingsAreMissing)
