@@ -1,6 +1,7 @@
 #include "sharing/upload/template_syntax.h"
 
 #include "platform/text/convert.h"
+#include "platform/text/split.h"
 
 #include <algorithm>
 
@@ -66,6 +67,16 @@ std::optional<TemplateLine> ReadTemplateLine(std::string_view text, std::size_t 
     while (!line.empty() && (IsBlank(line.back()) || line.back() == '\r'))
         line.remove_suffix(1);
     return TemplateLine{line, feed == std::string_view::npos ? text.size() : feed + 1};
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    auto lines = platform::Split(text, '\n');
+    for (auto& line : lines) {
+        if (line.back() == '\r')
+            line.remove_suffix(1);
+    }
+    return lines;
 }
 
 std::optional<TemplateArg> ParseTemplateArg(std::string_view text, std::size_t position, char delimiter)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The pieces of the upload-template language that need no interpreter: lines, arguments, blocks, and the
 // texts that a picture puts into a request.
@@ -18,6 +19,9 @@ struct TemplateLine {
 
 /// Nothing at the end of the text.
 std::optional<TemplateLine> ReadTemplateLine(std::string_view text, std::size_t position);
+
+/// Lines ended by LF or CR LF, without the empty ones: the provider list, a header block.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 /// One argument of a call or command.
 struct TemplateArg {

@@ -136,6 +136,8 @@ private:
     platform::FtpConnection* ConnectFtp();
     using FtpFolderCall = ErrorCode (platform::FtpConnection::*)(std::u16string_view folder);
     bool RunFtpFolderCommand(std::string_view arguments, FtpFolderCall call);
+    /// The sink's next picture; none, and the upload stopped, for one whose size is not known.
+    UploadFile NextPicture();
     bool SendFiles(std::string_view header, std::string_view body);
     ErrorCode SendHttpRequest(std::string_view header, std::string_view head, UploadFile& file,
                               std::string_view tail, std::string& response);

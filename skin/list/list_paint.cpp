@@ -6,6 +6,7 @@
 #include "skin/list/list_text.h"
 #include "skin/list/list_view.h"
 #include "skin/paint/canvas.h"
+#include "skin/style/resource_styles.h"
 
 namespace orvane::skin {
 
@@ -168,9 +169,13 @@ void CListView::DrawCheckBox(const ListItemInfo& info, const Rect& clip)
 {
     CButtonStyle* style = list_style_->GetCheckBoxStyle();
     const Rect rect = GetItemRect(info.item, ItemPart::CheckBox).value_or(Rect{});
-    if (style && rect.Intersects(clip))
-        style->DrawButton(*info.canvas, rect,
-                          info.state.Has(ListItemState::Checked) ? BTNF_PRESSED : ControlFlags{});
+    if (!style || !rect.Intersects(clip))
+        return;
+    // A box drawn over a thumbnail needs a backing of its own, or it vanishes on a picture of its colour.
+    if (const CFillStyle* backing = style->GetFillStyle())
+        backing->FillRect(*info.canvas, rect, clip);
+    style->DrawButton(*info.canvas, rect,
+                      info.state.Has(ListItemState::Checked) ? BTNF_PRESSED : ControlFlags{});
 }
 
 void CListView::DrawItemIcon(const ListItemInfo& info, const Rect& rect)

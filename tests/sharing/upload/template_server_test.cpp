@@ -228,6 +228,21 @@ TEST_F(TemplateServerTest, StoresEveryPictureByFtp)
     EXPECT_TRUE(sink_.messages.empty());
 }
 
+TEST_F(TemplateServerTest, SendsNoPictureOfUnknownSize)
+{
+    FtpServer ftp;
+    Redirect(u"ftp.example.com:21", ftp.GetPort());
+    sink_.sizes_unknown = true;
+    CUploadTemplate upload(sink_, std::u16string(kTemplateValuesKey), Settings());
+    upload.SetTemplateText(ReadTemplateFromDocs("ftp.txt"));
+
+    EXPECT_FALSE(upload.RunTemplate(u"FTP"));
+
+    EXPECT_FALSE(fs::exists(ftp.Folder() / "Orvane/one.jpg"));
+    EXPECT_EQ(sink_.handed_out, 1u);
+    EXPECT_EQ(sink_.messages.size(), 1u);
+}
+
 TEST_F(TemplateServerTest, SaysWhenTheFtpServerRefusesAFolder)
 {
     FtpServer ftp;

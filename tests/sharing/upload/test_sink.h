@@ -26,6 +26,8 @@ public:
     int progress_calls = 0;
     /// The Progress call that says stop, counted from 1; 0 never does.
     int stop_at_progress = 0;
+    /// Hands the pictures out without their size.
+    bool sizes_unknown = false;
 
     int MessageBox(std::u16string_view text, skin::MessageBoxFlags flags) override
     {
@@ -41,7 +43,7 @@ public:
         const auto& picture = pictures[handed_out++];
         foundation::StreamPtr stream(
             new foundation::CMemoryStream(std::span<const std::uint8_t>(picture.bytes)));
-        const auto size = static_cast<std::int64_t>(picture.bytes.size());
+        const auto size = sizes_unknown ? -1 : static_cast<std::int64_t>(picture.bytes.size());
         return sharing::UploadFile::Handed(std::move(stream), picture.name, size);
     }
 

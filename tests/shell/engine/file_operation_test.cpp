@@ -233,16 +233,19 @@ TEST_F(FileOperationFaults, NothingIsLostWhicheverFileCallFailsOrIsCancelled)
 
 TEST_F(FileOperationFaults, NothingIsTouchedWhenTheDestinationIsTheSourceOrWithinIt)
 {
-    // The same folder by a second path.
+    // The same folder by a second path, and by a path on another volume.
     std::filesystem::create_directory_symlink(device.DesktopPath(kSource), device.DesktopPath(u"\\Link"));
+    const std::u16string on_card = card_ + u"\\Photos";
+    std::filesystem::create_directory_symlink(device.DesktopPath(kSource), device.DesktopPath(on_card));
     const struct {
         Way run;
         std::vector<std::u16string_view> names;
-        std::u16string_view target;
+        std::u16string target;
     } cases[] = {
         {Way::Copy, {u"Sub"}, u"\\Src\\Sub\\Deep"},  {Way::Move, {u"Sub"}, u"\\Src\\Sub"},
         {Way::Move, {u"Sub"}, u"\\Link\\Sub\\Deep"}, {Way::Move, {u"a.jpg", u"b.jpg"}, u"\\Link"},
-        {Way::Copy, {u"a.jpg", u"Sub"}, u"\\Src"},
+        {Way::Copy, {u"a.jpg", u"Sub"}, u"\\Src"},   {Way::Move, {u"a.jpg", u"b.jpg"}, on_card},
+        {Way::Move, {u"Sub"}, on_card + u"\\Sub"},
     };
     for (const auto& [run, names, target] : cases) {
         SCOPED_TRACE(std::string(target.begin(), target.end()));

@@ -174,6 +174,16 @@ TEST_F(ListView, InCheckModeTapsAndEnterToggle)
     EXPECT_EQ(screen->TakeEvents().back(), (Event{LVN_ITEMCHANGED, 2}));
 }
 
+TEST_F(ListView, ACheckBoxIsDrawnOnTheBackingOfItsStyle)
+{
+    Show(2, "", R"(<button name="checkbox" rect="4,4,20,20"><fill color="#00FF00"/></button>)")
+        .SetScrollFlags({}, SVF_CHECKBOXES, Redraw::Yes);
+    device.Settle();
+    EXPECT_EQ(device.ColorAt({10, 30}), Rgb(0, 255, 0));
+    EXPECT_EQ(device.ColorAt({10, 80}), Rgb(0, 255, 0));
+    EXPECT_EQ(device.ColorAt({30, 30}), kBackground);
+}
+
 TEST_F(ListView, AHeldArrowSpeedsUpAndLeftReportsBackOnce)
 {
     CListView& list = Show(100);
