@@ -10,7 +10,7 @@
 #include "platform/files/file_system.h"
 #include "platform/system/clock.h"
 #include "sharing/login/login_dialog.h"
-#include "sharing/social/facebook.h"
+#include "sharing/social/facebook/facebook.h"
 #include "sharing/social/social_ids.h"
 #include "sharing/upload/upload_template.h"
 #include "shell/dialogs/progress.h"

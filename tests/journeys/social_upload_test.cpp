@@ -2,6 +2,7 @@
 #include "platform/text/convert.h"
 #include "sharing/login/login_dialog.h"
 #include "sharing/social/social_settings.h"
+#include "shell/dialogs/progress_dialog.h"
 #include "skin/controls/button.h"
 #include "skin/controls/edit_control.h"
 #include "tests/support/browser/journey.h"
@@ -164,6 +165,35 @@ TEST_F(SocialUpload, SaysWhichPicturesTheNetworkRefused)
     orvane.TapText(u"OK");
     EXPECT_TRUE(orvane.IsBrowserShown());
     EXPECT_THAT(network.Find("Photos.upload"), testing::SizeIs(2));
+}
+
+TEST_F(SocialUpload, CancelStopsAnUploadHalfWayWithoutAWord)
+{
+    SocialNetwork network;
+    std::string big(3'000'000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7919 >> 3);
+    orvane.WriteFile(u"\\My Documents\\big.jpg", big);
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"big");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    TypeInto(IDC_PASSWORD, SocialNetwork::kPassword);
+    // The login dialog's Abort has the same id as the progress dialog's Cancel. The picture's bytes go in
+    // pieces, and the program looks at its queue after each.
+    const auto is_uploading = [&] {
+        return FindControl(shell::IDC_PROGRESS_CANCEL) && !FindControl(IDC_EMAIL) &&
+               orvane.Shows(u"to Facebook");
+    };
+    int pieces = 0;
+    orvane.InterruptWhen([&] { return is_uploading() && ++pieces == 100; });
+    orvane.TapControl(IDC_LOGIN);
+    ASSERT_TRUE(is_uploading()) << orvane.DescribeTexts();
+    orvane.TapControl(shell::IDC_PROGRESS_CANCEL);
+    orvane.WaitUntil([&] { return orvane.IsBrowserShown() || orvane.Shows(u"OK"); });
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    EXPECT_THAT(network.ListUploads(), IsEmpty());
+    EXPECT_THAT(network.Find("\"upload\""), IsEmpty());
+    EXPECT_FALSE(orvane.Shows(u"could not be uploaded"));
 }
 
 TEST_F(SocialUpload, AbortEndsALoginThatGetsNoAnswerWithoutAWord)
