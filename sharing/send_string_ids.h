@@ -5,6 +5,7 @@ namespace orvane::sharing {
 // The device chooser
 inline constexpr int IDS_RECENTLY_USED = 4291;
 inline constexpr int IDS_SEARCHING = 4397;
+inline constexpr int IDS_NO_DEVICE_FOUND = 4398;
 inline constexpr int IDS_SEND = 4484;
 inline constexpr int IDS_SEND_FILE_OBEX = 5507;
 inline constexpr int IDS_CLICK_TO_SELECT_DEVICE = 5508;

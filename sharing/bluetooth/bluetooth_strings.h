@@ -4,8 +4,8 @@
 
 namespace orvane::sharing {
 
-// The Bluetooth stacks; "Searching..." and the empty title are those of the device chooser.
-inline constexpr int IDS_NO_DEVICE_FOUND = 4398;
+// The Bluetooth stacks; "Searching...", "No device found" and the empty title are those of the device
+// chooser.
 inline constexpr int IDS_DEVICES = 4399;
 inline constexpr int IDS_CANNOT_CONNECT_DEVICE = 4468;
 inline constexpr int IDS_CANNOT_SEND_FILE = 4470;

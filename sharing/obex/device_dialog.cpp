@@ -71,6 +71,10 @@ public:
 
     LResult OnMessage(MessageId message, WParam wparam, LParam lparam) override
     {
+        if (message == WM_OBEX_SEARCH_DONE) {
+            OnSearchDone();
+            return 1;
+        }
         if (message != WM_OBEX_DEVICE_FOUND)
             return CControl::OnMessage(message, wparam, lparam);
         for (ObexDevicePtr& device : enum_.TakeFound())
@@ -127,6 +131,15 @@ private:
         if (list_)
             list_->SetItemCount(static_cast<int>(entries_.size()), selected);
         Update();
+    }
+
+    /// The search goes on, but a placeholder alone would never tell that nothing has answered yet.
+    void OnSearchDone()
+    {
+        if (entries_.size() != 1 || entries_.front().device)
+            return;
+        entries_.front().label = foundation::LoadResString(IDS_NO_DEVICE_FOUND);
+        ShowEntries(kNoItem);
     }
 
     /// A device seen before, or that the search found again, is listed once.

@@ -61,7 +61,11 @@ void CObexDeviceEnum::Discover(PeerTransport transport, const Event& stop, Windo
         }
         PostMessage(window, WM_OBEX_DEVICE_FOUND);
     };
-    while (DiscoverPeers(transport, stop, post) && WaitForSingleObject(stop, kPause) == WaitResult::Timeout) {
+    while (DiscoverPeers(transport, stop, post)) {
+        if (WaitForSingleObject(stop, 0) == WaitResult::Timeout && IsWindow(window))
+            PostMessage(window, WM_OBEX_SEARCH_DONE);
+        if (WaitForSingleObject(stop, kPause) != WaitResult::Timeout)
+            break;
     }
 }
 

@@ -13,6 +13,8 @@ namespace orvane::sharing {
 
 /// Posted to the notify window when `CObexDeviceEnum::TakeFound` has devices to give.
 inline constexpr platform::MessageId WM_OBEX_DEVICE_FOUND = platform::WM_USER + 133;
+/// Posted to the notify window each time a search has ended, so that it can tell when nothing answers.
+inline constexpr platform::MessageId WM_OBEX_SEARCH_DONE = platform::WM_USER + 134;
 
 /// Looks for peers on a thread of its own, one search after the other about a second apart, until it is
 /// stopped. Peers reach the UI thread through `TakeFound`; what is never taken goes with the last owner.

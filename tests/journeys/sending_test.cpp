@@ -111,6 +111,20 @@ TEST(Sending, TheChooserOffersTheBluetoothPeerUsedLastOnce)
     EXPECT_EQ(receiver.GetConnectionCount(), 2);
 }
 
+TEST(Sending, TheChooserSaysSoWhenNobodyAnswersAndCancelLeadsBack)
+{
+    SendingJourney orvane;
+    orvane.Launch(u"\\Roll");
+    // Infrared, as the process keeps the Bluetooth peer that an earlier send chose.
+    orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"IrDA"});
+    EXPECT_TRUE(orvane.WaitForText(u"No device found")) << orvane.DescribeTexts();
+    EXPECT_FALSE(orvane.Shows(u"Searching..."));
+    orvane.TapText(u"Send");
+    EXPECT_TRUE(orvane.Shows(u"Send File (OBEX)"));
+    orvane.TapText(u"Cancel");
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+}
+
 TEST(Sending, TheViewerSendsItsPictureAndStaysOnIt)
 {
     ObexReceiver receiver;
