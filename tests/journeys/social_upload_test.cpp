@@ -236,7 +236,13 @@ TEST_F(SocialUpload, WithoutAConnectionOffersOneAndEndsQuietlyWhenDeclined)
 
 TEST_F(SocialUpload, NamesTheMissingSettingsAndSendsNothing)
 {
+    orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg");
     orvane.Launch(u"\\My Documents");
+    // A folder is not uploaded.
+    StartUpload(u"Trip");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_EQ(orvane.GetDesktop().beeps, 1);
+
     platform::RegistrySetString(RegRoot::LocalMachine, sharing::kSocialKey, u"ApiKey", u"0123");
     StartUpload(u"a");
     EXPECT_TRUE(
