@@ -5,6 +5,7 @@
 #include "catalog/items/item_list.h"
 #include "catalog/thumbnails/entry_stack.h"
 #include "catalog/thumbnails/image_collector.h"
+#include "catalog/thumbnails/stacked_thumbnail.h"
 #include "catalog/thumbnails/thumbnail_file.h"
 #include "platform/files/file_system.h"
 
@@ -53,9 +54,11 @@ private:
         const auto file = ReadFolderThumbnail(path_, picture_);
         if (file.error() == IMGERR_ABORTED)
             return IMGERR_ABORTED;
+        // A stack made before the screen changed size would be cut off in its row, so it is made again.
+        const bool usable = file && (!picture_.HasBitmap() || picture_.GetSize() == GetStackSize());
         if (stale_)
-            return Walk(file ? &file->summary : nullptr);
-        if (file) {
+            return Walk(usable ? &file->summary : nullptr);
+        if (usable) {
             info_.SetSummary(file->summary);
             info_.SetExpired(file->expired);
             return IMG_OK;

@@ -94,6 +94,8 @@ TEST_F(FolderThumbnails, AFileIsTrustedUnlessItIsDamaged)
         {MakeHeader(1, 7, 0) + png, kGreen, u"7 Images"},
         {wrong_size, kRed, u"3 Images"},
         {MakeHeader(1, 7, 0) + FileBytes(40, 1), kRed, u"3 Images"},
+        // Made for a screen of another size.
+        {MakeHeader(1, 7, 0) + MakeImageFile({160, 100}, kGreen, "png"), kRed, u"3 Images"},
         {FileBytes(10), kRed, u"3 Images"},
     };
     for (const auto& c : cases) {

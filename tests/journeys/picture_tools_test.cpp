@@ -159,8 +159,8 @@ TEST(PictureTools, ACopyIsTheSizeTurnAndNotesThatWereSeenWithTheTags)
 {
     PictureTools orvane;
     orvane.Open();
-    for (const int turns : {0, 1}) {
-        if (turns == 1) {
+    for (int turns = 0; turns < 4; ++turns) {
+        if (turns > 0) {
             orvane.ShowTools();
             orvane.TapShown(IDC_ROTATE_LEFT);
         }
@@ -172,22 +172,31 @@ TEST(PictureTools, ACopyIsTheSizeTurnAndNotesThatWereSeenWithTheTags)
         orvane.ResizeToFullSize();
     }
 
-    const std::filesystem::path copies[] = {orvane.DesktopPath(u"\\Roll\\beach (2).jpg"),
-                                            orvane.DesktopPath(u"\\Roll\\beach (3).jpg")};
-    EXPECT_EQ(GetSizeOf(copies[0]), (Size{1600, 1200}));
-    EXPECT_EQ(GetSizeOf(copies[1]), (Size{1200, 1600}));
-    for (const auto& copy : copies) {
-        const Size size = GetSizeOf(copy);
+    // The middle of the first box, drawn on the upright picture at (480, 390), as each turn takes it.
+    struct Copy {
+        std::u16string_view name;
+        Size size;
+        Point first_box;
+    };
+    const Copy copies[] = {
+        {u"\\Roll\\beach (2).jpg", {1600, 1200}, {480, 390}},
+        {u"\\Roll\\beach (3).jpg", {1200, 1600}, {390, 1120}},
+        {u"\\Roll\\beach (4).jpg", {1600, 1200}, {1120, 810}},
+        {u"\\Roll\\beach (5).jpg", {1200, 1600}, {810, 480}},
+    };
+    for (const auto& [name, size, first_box] : copies) {
+        const std::filesystem::path copy = orvane.DesktopPath(name);
+        EXPECT_EQ(GetSizeOf(copy), size) << copy;
         EXPECT_TRUE(IsNear(GetColorOf(copy, {size.width / 4, size.height / 4}), Rgb(255, 255, 255))) << copy;
-        EXPECT_TRUE(IsNear(GetColorOf(copy, {size.width * 3 / 4, size.height * 3 / 4}), kRed)) << copy;
+        EXPECT_TRUE(IsNear(GetColorOf(copy, first_box), Rgb(255, 255, 255))) << copy;
+        // No box reaches the middle, whichever way it was drawn.
+        EXPECT_TRUE(IsNear(GetColorOf(copy, {size.width / 2, size.height / 2}), kRed)) << copy;
         const std::string tags =
             RunTool({"exiftool", "-s", "-Software", "-Artist", "-ThumbnailImage", copy.string()});
         EXPECT_THAT(tags, HasSubstr("Software                        : Talvo Orvane"));
         EXPECT_THAT(tags, HasSubstr("Artist                          : Ann Example"));
         EXPECT_THAT(tags, HasSubstr("ThumbnailImage"));
     }
-    // On the second copy the first box has turned with the picture, to its bottom left.
-    EXPECT_TRUE(IsNear(GetColorOf(copies[1], {300, 1200}), Rgb(255, 255, 255)));
     EXPECT_EQ(orvane.ReadFile(PictureTools::kBeach), orvane.original_);
 }
 
@@ -259,6 +268,10 @@ TEST(PictureTools, AContactGetsTheClippedPictureAsItsPhotoAndNothingElse)
 TEST(PictureTools, TheHomeScreenGetsAFadedClipAndTheDesktopIsToldOfIt)
 {
     PictureTools orvane;
+    // Blue on its left quarter, which the frame of a tall screen cuts through.
+    RunTool({"convert", "-size", "1600x1200", "xc:rgb(220,30,30)", "-fill", "rgb(30,30,220)", "-draw",
+             "rectangle 0,0 399,1199", orvane.DesktopPath(PictureTools::kBeach).string()});
+    orvane.original_ = orvane.ReadFile(PictureTools::kBeach);
     orvane.RecordProgram(platform::DesktopProgram::Wallpaper);
     orvane.Launch(u"\\Roll");
     orvane.ChooseFromEntryMenu(u"beach", {u"Save", u"Set as Home Screen"});
@@ -273,11 +286,19 @@ TEST(PictureTools, TheHomeScreenGetsAFadedClipAndTheDesktopIsToldOfIt)
     const Size size = GetSizeOf(file);
     EXPECT_EQ(size.width, 480);
     EXPECT_LT(size.height, 640);
-    // 180 parts of 255 the picture, the rest white.
-    const auto fade = [](int channel) { return channel * 180 / 255 + 75; };
-    const ColorRef color = GetColorOf(file, {size.width / 2, size.height / 2});
-    EXPECT_TRUE(IsNear(color, Rgb(fade(RedOf(kRed)), fade(GreenOf(kRed)), fade(BlueOf(kRed)))))
-        << std::hex << color;
+    // The middle of the picture, filling the frame: 180 parts of 255 the picture, the rest white.
+    const auto faded = [](ColorRef color) {
+        const auto fade = [](int channel) { return channel * 180 / 255 + 75; };
+        return Rgb(fade(RedOf(color)), fade(GreenOf(color)), fade(BlueOf(color)));
+    };
+    // The frame of 480 x 588 takes 980 of the 1600 columns, from column 310: 90 of them blue.
+    const int blue_columns = 90 * size.width / (1200 * size.width / size.height);
+    for (const auto& [x, color] : {std::pair{blue_columns / 2, Rgb(30, 30, 220)},
+                                   {blue_columns + 10, Rgb(220, 30, 30)},
+                                   {size.width - 5, Rgb(220, 30, 30)}}) {
+        const ColorRef found = GetColorOf(file, {x, size.height / 2});
+        EXPECT_TRUE(IsNear(found, faded(color))) << x << std::hex << " " << found;
+    }
     EXPECT_EQ(GetSizeOf(orvane.DesktopPath(u"\\Windows\\stwater_640_480.jpg")), size);
     EXPECT_EQ(
         platform::RegistryGetString(platform::RegRoot::CurrentUser, u"Software\\Microsoft\\Today", u"Wall"),

@@ -2,6 +2,7 @@
 #include "platform/text/convert.h"
 #include "sharing/login/login_dialog.h"
 #include "sharing/social/social_settings.h"
+#include "shell/dialogs/progress_dialog.h"
 #include "skin/controls/button.h"
 #include "skin/controls/edit_control.h"
 #include "tests/support/browser/journey.h"
@@ -166,6 +167,35 @@ TEST_F(SocialUpload, SaysWhichPicturesTheNetworkRefused)
     EXPECT_THAT(network.Find("Photos.upload"), testing::SizeIs(2));
 }
 
+TEST_F(SocialUpload, CancelStopsAnUploadHalfWayWithoutAWord)
+{
+    SocialNetwork network;
+    std::string big(3'000'000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7919 >> 3);
+    orvane.WriteFile(u"\\My Documents\\big.jpg", big);
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"big");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    TypeInto(IDC_PASSWORD, SocialNetwork::kPassword);
+    // The login dialog's Abort has the same id as the progress dialog's Cancel. The picture's bytes go in
+    // pieces, and the program looks at its queue after each.
+    const auto is_uploading = [&] {
+        return FindControl(shell::IDC_PROGRESS_CANCEL) && !FindControl(IDC_EMAIL) &&
+               orvane.Shows(u"to Facebook");
+    };
+    int pieces = 0;
+    orvane.InterruptWhen([&] { return is_uploading() && ++pieces == 100; });
+    orvane.TapControl(IDC_LOGIN);
+    ASSERT_TRUE(is_uploading()) << orvane.DescribeTexts();
+    orvane.TapControl(shell::IDC_PROGRESS_CANCEL);
+    orvane.WaitUntil([&] { return orvane.IsBrowserShown() || orvane.Shows(u"OK"); });
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    EXPECT_THAT(network.ListUploads(), IsEmpty());
+    EXPECT_THAT(network.Find("\"upload\""), IsEmpty());
+    EXPECT_FALSE(orvane.Shows(u"could not be uploaded"));
+}
+
 TEST_F(SocialUpload, AbortEndsALoginThatGetsNoAnswerWithoutAWord)
 {
     SocialNetwork network;
@@ -185,9 +215,34 @@ TEST_F(SocialUpload, AbortEndsALoginThatGetsNoAnswerWithoutAWord)
     EXPECT_EQ(silent.GetRequests().size(), 1u);
 }
 
+TEST_F(SocialUpload, WithoutAConnectionOffersOneAndEndsQuietlyWhenDeclined)
+{
+    SocialNetwork network;
+    platform::RegistrySetDword(RegRoot::LocalMachine, u"System\\State\\Connections", u"Count", 0);
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"a");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    orvane.PressKey(platform::VK_F1);
+    ASSERT_TRUE(orvane.Shows(u"Device is not connected.")) << orvane.DescribeTexts();
+    orvane.TapText(u"Cancel");
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+    EXPECT_THAT(network.Find("\"call\""), IsEmpty());
+
+    // The soft key on the right leaves the dialog.
+    StartUpload(u"a");
+    orvane.PressKey(platform::VK_F2);
+    EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+}
+
 TEST_F(SocialUpload, NamesTheMissingSettingsAndSendsNothing)
 {
+    orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg");
     orvane.Launch(u"\\My Documents");
+    // A folder is not uploaded.
+    StartUpload(u"Trip");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_EQ(orvane.GetDesktop().beeps, 1);
+
     platform::RegistrySetString(RegRoot::LocalMachine, sharing::kSocialKey, u"ApiKey", u"0123");
     StartUpload(u"a");
     EXPECT_TRUE(

@@ -7,6 +7,7 @@
 #include "platform/window/metrics.h"
 #include "platform/window/screen.h"
 #include "skin/controls/drag_grip.h"
+#include "skin/dialogs/message_box.h"
 #include "skin/dialogs/skin_dialog.h"
 #include "skin/string_ids.h"
 #include "skin/view/image_view.h"
@@ -32,8 +33,6 @@ constexpr int IDC_CLIP_VIEW = 104;
 constexpr int IDC_CLIP_TRANSPARENCY = 105;
 
 constexpr int kQuarterTurn = 90;
-/// The sound of a stop icon.
-constexpr std::uint32_t kBeepError = 0x10;
 constexpr double kMaximumZoom = 100.0;
 constexpr double kMinimumZoom = 0.01;
 constexpr int kGripSteps = 100;
@@ -249,7 +248,7 @@ bool RunClipPictureDlg(IViewerHost& host, int index, int title_id, ClipResult& r
     const catalog::ItemLock lock = catalog::LockItemPicture(*entry);
     imaging::CImageBuffer* const picture = lock.ImageWithPixels();
     if (!picture) {
-        platform::MessageBeep(kBeepError);
+        platform::MessageBeep(MB_ICONHAND);
         return false;
     }
 

@@ -17,6 +17,7 @@
 #include "platform/text/convert.h"
 #include "platform/text/format.h"
 #include "platform/window/metrics.h"
+#include "platform/window/screen.h"
 #include "skin/dialogs/message_box.h"
 #include "skin/string_ids.h"
 #include "skin/window/skin_window.h"
@@ -97,6 +98,10 @@ double GetContactFitScale(Size size)
 
 bool SetPictureToContact(IExportHost& host, catalog::CItem& entry, const ClipResult& clip)
 {
+    if (!catalog::LockItemPicture(entry).ImageWithPixels()) {
+        platform::MessageBeep(skin::MB_ICONHAND);
+        return false;
+    }
     const platform::ContactChooserTexts texts{foundation::LoadResString(IDS_CHOOSE_CONTACT),
                                               foundation::LoadResString(skin::IDS_OK),
                                               foundation::LoadResString(skin::IDS_CANCEL)};

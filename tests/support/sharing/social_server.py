@@ -102,6 +102,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
+        if len(body) != length:
+            return self.fail("a body cut short after %d of %d bytes" % (len(body), length))
         host = self.headers.get("Host", "").split(":")[0]
         url = urllib.parse.urlsplit(self.path)
         secrets = [ARGS.secret] + [session["secret"] for session in STATE["sessions"].values()]
