@@ -1,10 +1,12 @@
 #include "foundation/settings/reg_key.h"
 #include "platform/system/module.h"
+#include "shell/engine/file_op_messages.h"
 #include "shell/engine/file_operation.h"
 #include "shell/items/make_item.h"
 #include "shell/items/shell_folder.h"
 #include "shell/items/shell_modules.h"
 #include "tests/support/platform/test_device.h"
+#include "tests/support/platform/test_window.h"
 #include "tests/support/shell/scripted_dialogs.h"
 
 #include <gmock/gmock.h>
@@ -235,6 +237,38 @@ TEST_F(ArchivePlugIn, CopiesAndMovesOutOfAnArchiveAndTakesAwayOnlyWhatArrived)
     EXPECT_NE(Run(FILEOP_MOVE, items, out.get(), moving), ErrorCode::Success);
     EXPECT_EQ(ReadTree(u"\\Out"), extracted);
     EXPECT_EQ(ReadArchive(kArchive), (Files{{"broken.jpg", before.at("broken.jpg")}}));
+}
+
+TEST_F(ArchivePlugIn, DeletesFromAnArchiveAtOnceWhatTheUserAgreesTo)
+{
+    test::TestWindow owner(platform::Rgb(0, 0, 0));
+    std::vector<std::u16string> asked;
+    owner.SetHandler([&](const platform::Message& message) -> std::optional<platform::LResult> {
+        if (message.message != WM_FILEOP_PROMPT)
+            return std::nullopt;
+        const auto& prompt = *platform::PointerFrom<FileOpPrompt>(message.lparam);
+        asked.emplace_back(prompt.first_path);
+        // Nothing in an archive can go to the recycle bin.
+        EXPECT_TRUE(prompt.kind.Has(PromptBit::Permanent));
+        return prompt.first_path.ends_with(u".jpg") ? 1 : 0;
+    });
+    const ShellItemPtr archive = *ItemFromPath(kArchive);
+    const std::vector<ShellItemPtr> listed = ListArchive(*archive);
+    std::vector<const CShellItem*> pointers;
+    for (const ShellItemPtr& item : listed) {
+        if (item->name != u"broken.jpg")
+            pointers.push_back(item.get());
+    }
+    const Files before = ReadArchive(kArchive);
+
+    ScriptedDialogs dialogs;
+    FileOperation({.command = FILEOP_DELETE, .owner = owner, .items = pointers}, dialogs);
+    EXPECT_THAT(asked, testing::ElementsAre(u"\\Src\\pics.zip\\Sub", u"\\Src\\pics.zip\\x.jpg"));
+    EXPECT_THAT(dialogs.failures, testing::IsEmpty());
+    // The folder that the user kept keeps all that is in it.
+    EXPECT_EQ(ReadArchive(kArchive), (Files{{"Sub", std::string(kFolderMark)},
+                                            {"Sub/y.jpg", "y"},
+                                            {"broken.jpg", before.at("broken.jpg")}}));
 }
 
 TEST_F(ArchivePlugIn, IsLetGoOfBeforeItIsDeletedOrOverwrittenAndIsNotMovedIntoItself)
