@@ -1,4 +1,6 @@
 #include "bench/ratio.h"
+#include "platform/graphics/drawing_observer.h"
+#include "platform/system/clock.h"
 #include "shell/engine/file_operation.h"
 #include "shell/items/make_item.h"
 #include "shell/items/shell_modules.h"
@@ -15,6 +17,30 @@ using namespace shell;
 constexpr std::size_t kLargeSize = 256 << 20;
 constexpr int kSmallCount = 2000;
 constexpr std::size_t kSmallSize = 40 << 10;
+
+/// The desktop's clock, which the progress dialog's share of the time is measured by, and no test looking at
+/// the texts drawn.
+class AsInTheProgram {
+public:
+    AsInTheProgram()
+    {
+        platform::SetClock(nullptr);
+        platform::DrawingObserver::current = nullptr;
+    }
+
+    ~AsInTheProgram()
+    {
+        platform::DrawingObserver::current = observer_;
+        platform::SetClock(&device_clock_);
+    }
+
+    AsInTheProgram(const AsInTheProgram&) = delete;
+    AsInTheProgram& operator=(const AsInTheProgram&) = delete;
+
+private:
+    platform::Clock& device_clock_ = platform::GetClock();
+    platform::DrawingObserver* observer_ = platform::DrawingObserver::current;
+};
 
 /// Copies a folder into another, through the engine with its progress dialog, or with cp.
 class CopyRun {
@@ -35,6 +61,7 @@ public:
     {
         const std::u16string target_path = MakeTarget();
         device_.Start([&] {
+            const AsInTheProgram program;
             const ShellItemPtr source = *ItemFromPath(folder);
             const ShellItemPtr target = *ItemFromPath(target_path);
             const CShellItem* items[] = {source.get()};

@@ -171,11 +171,17 @@ def seconds_until_shown(bench, screen, command):
     frames = []
     start = time.monotonic()
     with Program(bench, None, command) as program:
+        # Until the screen has changed, and then stayed as it is for a while: a slow start shows nothing at first.
+        changed = None
         while time.monotonic() - start < 10:
             frames.append((time.monotonic() - start, screen.read()))
-            if len(frames) > 50 and all(frame == frames[-1][1] for _, frame in frames[-50:]):
+            if frames[-1][1] != frames[-2 if len(frames) > 1 else -1][1]:
+                changed = frames[-1][0]
+            if changed is not None and frames[-1][0] - changed > QUIET_SECONDS:
                 break
         megabytes = program.peak_megabytes()
+    if changed is None:
+        sys.exit(f"{command[0]} showed nothing")
     final = frames[-1][1]
     return next(moment for moment, frame in frames if frame == final), megabytes
 

@@ -2,7 +2,7 @@
 // must take whatever comes.
 
 #include "platform/text/convert.h"
-#include "sharing/social/html_text.h"
+#include "sharing/social/facebook/html_text.h"
 #include "tests/support/sharing/scripted_facebook.h"
 
 using namespace orvane;

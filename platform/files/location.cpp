@@ -78,6 +78,21 @@ void FollowNames(Location& location, const Names& names)
         location.absence = ErrorCode::PathNotFound;
 }
 
+/// Nearly every missing path is a new name in a folder that is there as it was written: only that name needs
+/// looking for, in any case.
+bool FollowLastName(Location& location, std::u16string_view name)
+{
+    const std::string folder = GetDesktopParent(location.desktop_path);
+    if (location.absence != ErrorCode::FileNotFound || IsOwnHiddenName(name) || !IsDesktopFolder(folder))
+        return false;
+    // The name as written is missing already.
+    if (const auto entry = FindNameNoCase(folder, name)) {
+        location.desktop_path = JoinDesktopPath(folder, *entry);
+        ReadStatus(location);
+    }
+    return true;
+}
+
 FileTime ToFileTime(const timespec& time)
 {
     return FileTimeFromUnix(time.tv_sec, time.tv_nsec);
@@ -130,7 +145,7 @@ Result<Location> Locate(std::u16string_view path)
     }
     // Nearly every path was made of listed names and is right as it stands.
     ReadStatus(location);
-    if (!location.Exists())
+    if (!location.Exists() && (names.empty() || !FollowLastName(location, names.back())))
         FollowNames(location, names);
     return location;
 }

@@ -8,6 +8,7 @@
 #include "platform/text/convert.h"
 #include "platform/text/format.h"
 #include "platform/window/keys.h"
+#include "skin/window/skin_window.h"
 #include "tests/support/browser/journey.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
+#include <typeinfo>
 
 namespace orvane::test {
 namespace {
@@ -23,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t kPictureMebibytes = 24;
+constexpr int kStepsToGetAround = 300;
 
 std::vector<unsigned> SeedsToRun()
 {
@@ -60,7 +64,7 @@ public:
     {
         const Size screen = orvane_.GetScreenSize();
         const Point at = RandomPoint(screen);
-        switch (Pick({15, 8, 8, 8, 8, 10, 6, 6, 4, 2, 25})) {
+        switch (Pick({15, 8, 8, 8, 8, 10, 6, 6, 4, 2, 18, 12})) {
         case 0:
             orvane_.Tap(at);
             return "tap " + Describe(at);
@@ -68,11 +72,14 @@ public:
             // Most of what can be done is labelled.
             const auto texts = orvane_.GetTexts();
             if (texts.empty())
-                return "nothing to read";
+                return TapControl();
             const ShownText& text = texts[Below(texts.size())];
             orvane_.Tap(text.rect.Center());
             return "tap \"" + platform::ToUtf8(text.text) + "\"";
         }
+        case 11:
+            // The rest is a picture, such as the viewer's tools and its way back.
+            return TapControl();
         case 1:
             orvane_.DoubleTap(at);
             return "double tap " + Describe(at);
@@ -118,6 +125,33 @@ public:
     }
 
 private:
+    std::string TapControl()
+    {
+        std::vector<const skin::CControl*> controls;
+        if (const skin::CControl* const view = skin::GetActiveView())
+            AddShownControls(*view, Rect::At({}, orvane_.GetScreenSize()), controls);
+        if (controls.empty())
+            return "nothing to tap";
+        // The tap may well delete it.
+        const skin::CControl& control = *controls[Below(controls.size())];
+        const std::string step = "tap control " + std::to_string(control.GetId());
+        orvane_.Tap(control.GetRect().Center());
+        return step;
+    }
+
+    /// The visible, enabled controls with an id that have none such inside them.
+    static void AddShownControls(const skin::CControl& control, const Rect& screen,
+                                 std::vector<const skin::CControl*>& controls)
+    {
+        const std::size_t before = controls.size();
+        for (const auto& child : control.GetChildren()) {
+            if (child->IsVisible() && child->IsEnabled())
+                AddShownControls(*child, screen, controls);
+        }
+        if (controls.size() == before && control.GetId() != 0 && screen.Contains(control.GetRect().Center()))
+            controls.push_back(&control);
+    }
+
     int Below(std::size_t bound)
     {
         return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_));
@@ -172,6 +206,8 @@ TEST(Monkey, RandomUseNeitherCrashesNorChangesAPicture)
 
         Monkey monkey(orvane, seed);
         std::string last_step;
+        // Kinds of screen, dialog and menu that it has been on.
+        std::set<std::string> screens;
         for (int step = 0; step < steps && !testing::Test::HasFailure(); ++step) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step) + " after " +
                          last_step);
@@ -181,8 +217,18 @@ TEST(Monkey, RandomUseNeitherCrashesNorChangesAPicture)
                              orvane.DescribeTexts().substr(0, 160).c_str());
             if (!orvane.IsRunning())
                 orvane.Relaunch();
+            if (const skin::CControl* const view = skin::GetActiveView())
+                screens.insert(typeid(*view).name());
         }
         orvane.Close();
+        if (std::getenv("ORVANE_MONKEY_TELL")) {
+            for (const std::string& screen : screens)
+                std::fprintf(stderr, "been on %s\n", screen.c_str());
+        }
+        // A walk that never leaves the first screen would prove nothing.
+        if (steps >= kStepsToGetAround) {
+            EXPECT_GE(screens.size(), 3u) << "seed " << seed << " stays on the first screens";
+        }
 
         for (const auto& [path, bytes] : ReadTree(pictures)) {
             const auto original = before.find(path);

@@ -159,8 +159,8 @@ TEST(PictureTools, ACopyIsTheSizeTurnAndNotesThatWereSeenWithTheTags)
 {
     PictureTools orvane;
     orvane.Open();
-    for (const int turns : {0, 1}) {
-        if (turns == 1) {
+    for (int turns = 0; turns < 4; ++turns) {
+        if (turns > 0) {
             orvane.ShowTools();
             orvane.TapShown(IDC_ROTATE_LEFT);
         }
@@ -172,22 +172,31 @@ TEST(PictureTools, ACopyIsTheSizeTurnAndNotesThatWereSeenWithTheTags)
         orvane.ResizeToFullSize();
     }
 
-    const std::filesystem::path copies[] = {orvane.DesktopPath(u"\\Roll\\beach (2).jpg"),
-                                            orvane.DesktopPath(u"\\Roll\\beach (3).jpg")};
-    EXPECT_EQ(GetSizeOf(copies[0]), (Size{1600, 1200}));
-    EXPECT_EQ(GetSizeOf(copies[1]), (Size{1200, 1600}));
-    for (const auto& copy : copies) {
-        const Size size = GetSizeOf(copy);
+    // The middle of the first box, drawn on the upright picture at (480, 390), as each turn takes it.
+    struct Copy {
+        std::u16string_view name;
+        Size size;
+        Point first_box;
+    };
+    const Copy copies[] = {
+        {u"\\Roll\\beach (2).jpg", {1600, 1200}, {480, 390}},
+        {u"\\Roll\\beach (3).jpg", {1200, 1600}, {390, 1120}},
+        {u"\\Roll\\beach (4).jpg", {1600, 1200}, {1120, 810}},
+        {u"\\Roll\\beach (5).jpg", {1200, 1600}, {810, 480}},
+    };
+    for (const auto& [name, size, first_box] : copies) {
+        const std::filesystem::path copy = orvane.DesktopPath(name);
+        EXPECT_EQ(GetSizeOf(copy), size) << copy;
         EXPECT_TRUE(IsNear(GetColorOf(copy, {size.width / 4, size.height / 4}), Rgb(255, 255, 255))) << copy;
-        EXPECT_TRUE(IsNear(GetColorOf(copy, {size.width * 3 / 4, size.height * 3 / 4}), kRed)) << copy;
+        EXPECT_TRUE(IsNear(GetColorOf(copy, first_box), Rgb(255, 255, 255))) << copy;
+        // No box reaches the middle, whichever way it was drawn.
+        EXPECT_TRUE(IsNear(GetColorOf(copy, {size.width / 2, size.height / 2}), kRed)) << copy;
         const std::string tags =
             RunTool({"exiftool", "-s", "-Software", "-Artist", "-ThumbnailImage", copy.string()});
         EXPECT_THAT(tags, HasSubstr("Software                        : Talvo Orvane"));
         EXPECT_THAT(tags, HasSubstr("Artist                          : Ann Example"));
         EXPECT_THAT(tags, HasSubstr("ThumbnailImage"));
     }
-    // On the second copy the first box has turned with the picture, to its bottom left.
-    EXPECT_TRUE(IsNear(GetColorOf(copies[1], {300, 1200}), Rgb(255, 255, 255)));
     EXPECT_EQ(orvane.ReadFile(PictureTools::kBeach), orvane.original_);
 }
 

@@ -88,6 +88,8 @@ TEST_F(Paths, MatchWithoutCaseAlsoInAFolderLargeEnoughToBeIndexed)
     for (int number = 0; number < 100; ++number)
         test::WriteDesktopFile(temp / "Été" / Format("Img%d.jpg", number), "old");
     EXPECT_EQ(GetFileInformation(u"\\TEMP\\éTÉ\\IMG7.JPG")->name, u"Img7.jpg");
+    EXPECT_EQ(GetFileInformation(u"\\Temp\\Été\\IMG8.JPG")->name, u"Img8.jpg");
+    EXPECT_EQ(GetFileAttributes(u"\\Temp\\Été\\Img100.jpg").error(), ErrorCode::FileNotFound);
 
     ASSERT_EQ(WriteFileBytes(u"\\temp\\été\\New.jpg", AsBytes("new")), ErrorCode::Success);
     EXPECT_EQ(Read(u"\\temp\\été\\NEW.JPG"), "new");

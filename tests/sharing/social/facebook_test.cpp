@@ -1,6 +1,6 @@
 #include "foundation/io/memory_stream.h"
 #include "platform/text/convert.h"
-#include "sharing/social/facebook.h"
+#include "sharing/social/facebook/facebook.h"
 #include "sharing/social/social_ids.h"
 #include "tests/support/sharing/social_network.h"
 

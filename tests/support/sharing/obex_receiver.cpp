@@ -25,6 +25,12 @@ struct ObexReceiver::Connection {
 
 namespace {
 
+// The library's own names for these mix two enumerations, which newer compilers refuse.
+constexpr std::uint8_t kNameHeader =
+    static_cast<int>(OBEX_HDR_ID_NAME) | static_cast<int>(OBEX_HDR_TYPE_UNICODE);
+constexpr std::uint8_t kBodyHeader =
+    static_cast<int>(OBEX_HDR_ID_BODY) | static_cast<int>(OBEX_HDR_TYPE_BYTES);
+
 std::u16string ReadName(const std::uint8_t* bytes, std::uint32_t size)
 {
     std::u16string name;
@@ -165,9 +171,9 @@ void ObexReceiver::OnEvent(void* handle, void* object_handle, int, int event, in
         obex_headerdata_t value;
         std::uint32_t size = 0;
         while (OBEX_ObjectGetNextHeader(obex, object, &header, &value, &size)) {
-            if (header == OBEX_HDR_NAME)
+            if (header == kNameHeader)
                 received.name = ReadName(value.bs, size);
-            else if (header == OBEX_HDR_BODY)
+            else if (header == kBodyHeader)
                 received.data.assign(value.bs, value.bs + size);
         }
         const std::lock_guard hold(receiver.lock_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sharing/social/facebook.h"
+#include "sharing/social/facebook/facebook.h"
 
 #include <functional>
 #include <map>

@@ -2,8 +2,8 @@
 
 #include "platform/net/url.h"
 #include "platform/text/convert.h"
-#include "sharing/social/facebook.h"
-#include "sharing/social/html_text.h"
+#include "sharing/social/facebook/facebook.h"
+#include "sharing/social/facebook/html_text.h"
 #include "sharing/social/md5.h"
 #include "sharing/social/social_ids.h"
 

@@ -1,8 +1,8 @@
 // What only the friends page and the profile pages tell of the friends.
 
-#include "sharing/social/facebook.h"
-#include "sharing/social/html_text.h"
-#include "sharing/social/page_scan.h"
+#include "sharing/social/facebook/facebook.h"
+#include "sharing/social/facebook/html_text.h"
+#include "sharing/social/facebook/page_scan.h"
 #include "sharing/social/social_ids.h"
 
 namespace orvane::sharing {

@@ -1,4 +1,4 @@
-#include "sharing/social/page_scan.h"
+#include "sharing/social/facebook/page_scan.h"
 
 #include "sharing/social/social_client.h"
 

@@ -1,8 +1,8 @@
 // The web login that comes before the REST session, the terms and the permission to upload, and the logout.
 
-#include "sharing/social/facebook.h"
-#include "sharing/social/html_text.h"
-#include "sharing/social/page_scan.h"
+#include "sharing/social/facebook/facebook.h"
+#include "sharing/social/facebook/html_text.h"
+#include "sharing/social/facebook/page_scan.h"
 #include "sharing/social/social_ids.h"
 
 namespace orvane::sharing {

@@ -1,4 +1,4 @@
-#include "sharing/social/html_text.h"
+#include "sharing/social/facebook/html_text.h"
 
 #include "platform/text/case.h"
 

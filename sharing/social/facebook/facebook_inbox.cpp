@@ -1,8 +1,8 @@
 // The inbox of the mobile site: its threads, their messages, and sending a message.
 
-#include "sharing/social/facebook.h"
-#include "sharing/social/html_text.h"
-#include "sharing/social/page_scan.h"
+#include "sharing/social/facebook/facebook.h"
+#include "sharing/social/facebook/html_text.h"
+#include "sharing/social/facebook/page_scan.h"
 #include "sharing/social/social_ids.h"
 
 namespace orvane::sharing {

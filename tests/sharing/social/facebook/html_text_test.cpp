@@ -1,5 +1,5 @@
 #include "platform/text/convert.h"
-#include "sharing/social/html_text.h"
+#include "sharing/social/facebook/html_text.h"
 
 #include <gtest/gtest.h>
 
