@@ -160,6 +160,51 @@ protected:
     Files pictures_;
 };
 
+TEST_F(ArchivePlugIn, TakesFilesForArchivesByTheirExtensionOnlyWhileThePlugInIsThere)
+{
+    const struct {
+        std::u16string_view name;
+        bool is_archive;
+        bool takes_drops;
+    } files[] = {
+        {u"x.ZIP", true, true},  {u"x.zipx", true, true}, {u"x.rar", true, false},
+        {u"x.r07", true, false}, {u"x.r7", false, true},  {u"x.jpg", false, true},
+    };
+    for (const auto& file : files)
+        test::WriteDesktopFile(device.DesktopPath(u"\\Kinds\\" + std::u16string(file.name)), "");
+    device.MakeFolder(u"\\Kinds\\Sub");
+
+    for (const bool has_plugin : {true, false}) {
+        SCOPED_TRACE(has_plugin ? "with the plug-in" : "without it");
+        if (!has_plugin) {
+            FreeShellModules();
+            std::filesystem::remove(device.DesktopPath(u"\\Windows\\Arcvane.dll"));
+        }
+        for (const auto& [name, is_archive, takes_drops] : files) {
+            const ShellItemPtr item = *ItemFromPath(u"\\Kinds\\" + std::u16string(name));
+            EXPECT_EQ(item->IsArchive(), is_archive && has_plugin)
+                << testing::PrintToString(std::u16string(name));
+            const CShellItem* const items[] = {item.get()};
+            const auto caps = item->module->GetAttributesOf(items, {SFGAO_CANCOPY, SFGAO_DROPTARGET});
+            EXPECT_EQ(caps->Has(SFGAO_DROPTARGET), takes_drops || !has_plugin)
+                << testing::PrintToString(std::u16string(name));
+        }
+
+        // A folder tree lists the archives with the folders.
+        const ShellItemPtr folder = *ItemFromPath(u"\\Kinds");
+        const ShellFolderPtr listing = *folder->module->CreateFolder({});
+        const CShellItem* const folders[] = {folder.get()};
+        ASSERT_EQ(listing->Begin({EnumFlag::Folders, EnumFlag::ArchivesAsFolders}, folders), S_OK);
+        std::vector<std::u16string> listed;
+        for (auto item = listing->Next(); item; item = listing->Next())
+            listed.push_back((*item)->name);
+        listing->End();
+        const std::vector<std::u16string> with_archives{u"Sub", u"x.ZIP", u"x.r07", u"x.rar", u"x.zipx"};
+        EXPECT_THAT(listed, testing::UnorderedElementsAreArray(
+                                has_plugin ? with_archives : std::vector<std::u16string>{u"Sub"}));
+    }
+}
+
 TEST_F(ArchivePlugIn, ExtractsAllButTheFileThatCannotBeReadAndLeavesNothingOfIt)
 {
     const ShellItemPtr archive = *ItemFromPath(kArchive);
