@@ -211,14 +211,7 @@ TEST(SlideShow, NeedsNoMoreMemoryRoundAfterRound)
                         {1600, 1200});
     orvane.Launch(u"\\Roll");
     orvane.OpenEntry(u"00");
-    orvane.ShowTools();
-    orvane.TapShown(CMD_SLIDESHOW);
-    orvane.Tap(orvane.GetMiddle());
-    orvane.TapShown(IDC_SLIDE_OPTIONS);
-    orvane.Choose({u"Speed", u"Quick"});
-    orvane.TapShown(IDC_SLIDE_OPTIONS);
-    orvane.Choose({u"Repeat"});
-    orvane.TapShown(IDC_SLIDE_PLAY);
+    orvane.PlaySlideShow({{u"Speed", u"Quick"}, {u"Repeat"}});
 
     const auto in_use = [] {
         const platform::MemoryStatus status = platform::GlobalMemoryStatus();

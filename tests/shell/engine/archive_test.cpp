@@ -316,7 +316,7 @@ TEST_F(ArchivePlugIn, DeletesFromAnArchiveAtOnceWhatTheUserAgreesTo)
                                             {"broken.jpg", before.at("broken.jpg")}}));
 }
 
-TEST_F(ArchivePlugIn, IsLetGoOfBeforeItIsDeletedOrOverwrittenAndIsNotMovedIntoItself)
+TEST_F(ArchivePlugIn, IsLetGoOfBeforeItIsOverwrittenOrRenamedAndIsNotMovedIntoItself)
 {
     const ShellItemPtr archive = *ItemFromPath(kArchive);
     const auto items = ItemsOf(u"\\Src", {u"pics.zip"});
@@ -344,6 +344,43 @@ TEST_F(ArchivePlugIn, IsLetGoOfBeforeItIsDeletedOrOverwrittenAndIsNotMovedIntoIt
     EXPECT_EQ(Run(FILEOP_MOVE, ItemsOf(u"\\Out", {u"pics.zip"}), moved.get(), moving), ErrorCode::Success);
     EXPECT_EQ(ReadArchive(u"\\Moved\\pics.zip"), ReadArchive(kArchive));
     EXPECT_NE(TakeReleased().find(u"\\Out\\pics.zip\n"), std::u16string::npos);
+}
+
+TEST_F(ArchivePlugIn, IsLetGoOfBeforeItGoesToTheBinOrIsEncryptedAndIsDuplicatedWhole)
+{
+    const ShellItemPtr archive = *ItemFromPath(kArchive);
+    ListArchive(*archive);
+    TakeReleased();
+    const Files contents = ReadArchive(kArchive);
+
+    ScriptedDialogs duplicating;
+    const ShellItemPtr source_folder = *ItemFromPath(u"\\Src");
+    EXPECT_EQ(Run(FILEOP_COPY, ItemsOf(u"\\Src", {u"pics.zip"}), source_folder.get(), duplicating),
+              ErrorCode::Success);
+    EXPECT_EQ(ReadArchive(u"\\Src\\Copy of pics.zip"), contents);
+
+    device.InstallModule("cipherloom", u"Cipherloom.dll");
+    foundation::CRegKey key(u"Software\\Talvo\\Rover\\Modules");
+    ASSERT_TRUE(key.Open(u"Cipherloom", foundation::RegAccess::Write));
+    key.SetString(u"Library", u"\\Windows\\Cipherloom.dll");
+    ScriptedDialogs encrypting;
+    EXPECT_EQ(Run(FILEOP_ENCRYPT, ItemsOf(u"\\Src", {u"Copy of pics.zip"}), nullptr, encrypting),
+              ErrorCode::Success);
+    EXPECT_TRUE(std::filesystem::exists(device.DesktopPath(u"\\Src\\Copy of pics.zip.loom")));
+    EXPECT_EQ(TakeReleased(), u"\\Src\\Copy of pics.zip\n");
+
+    test::TestWindow owner(platform::Rgb(0, 0, 0));
+    owner.SetHandler([](const platform::Message& message) -> std::optional<platform::LResult> {
+        return message.message == WM_FILEOP_PROMPT ? std::optional<platform::LResult>(1) : std::nullopt;
+    });
+    const auto items = ItemsOf(u"\\Src", {u"pics.zip"});
+    const CShellItem* const pointers[] = {items.front().get()};
+    ScriptedDialogs deleting;
+    EXPECT_EQ(FileOperation({.command = FILEOP_DELETE, .owner = owner, .items = pointers}, deleting),
+              ErrorCode::Success);
+    EXPECT_FALSE(std::filesystem::exists(device.DesktopPath(kArchive)));
+    EXPECT_EQ(ReadArchive(u"\\~Recycled\\pics.zip"), contents);
+    EXPECT_NE(TakeReleased().find(u"\\Src\\pics.zip\n"), std::u16string::npos);
 }
 
 } // namespace
