@@ -22,6 +22,15 @@ inline void ReportRatio(benchmark::State& state, double limit, double ours_ms, d
     state.counters["limit"] = limit;
 }
 
+/// For a figure that is not a time.
+inline void ReportMegabytes(benchmark::State& state, double limit, double ours_mb, double reference_mb)
+{
+    state.counters["ours_mb"] = ours_mb;
+    state.counters["reference_mb"] = reference_mb;
+    state.counters["ratio"] = ours_mb / reference_mb;
+    state.counters["limit"] = limit;
+}
+
 /// Runs our work and its reference in turns, so that both meet the same machine, and reports the best time of
 /// each, their ratio and the ratio's limit.
 template <typename Ours, typename Reference>

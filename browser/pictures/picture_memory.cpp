@@ -40,6 +40,7 @@ std::vector<CItem*> ListQuickestFirst(const CItemList& items, ItemRange kept)
     std::sort(order.begin(), order.end());
 
     std::vector<CItem*> candidates;
+    candidates.reserve(order.size());
     for (const auto& [time, index] : order)
         candidates.push_back(items.GetItem(index));
     return candidates;

@@ -33,14 +33,6 @@ public:
             object_->AddRef();
     }
 
-    /// Takes over a reference that the caller holds.
-    static RefPtr Adopt(T* object)
-    {
-        RefPtr adopted;
-        adopted.object_ = object;
-        return adopted;
-    }
-
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(other.Detach()) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>

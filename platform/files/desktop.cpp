@@ -191,15 +191,19 @@ Result<std::string> ReadDesktopFile(const std::string& path)
     }
 }
 
-ErrorCode ReplacePrivateFile(const std::string& path, std::string_view content)
+ErrorCode ReplaceDesktopFile(const std::string& path, std::string_view content,
+                             std::optional<unsigned> permissions)
 {
-    std::string pending = path + ".XXXXXX";
+    std::string pending =
+        JoinDesktopPath(GetDesktopParent(path), "." + std::string(GetDesktopName(path)) + ".XXXXXX");
     Descriptor file(mkostemp(pending.data(), O_CLOEXEC));
     if (!file)
         return ErrorFromErrno(errno);
     ScopeGuard discard([&] { unlink(pending.c_str()); });
 
-    ErrorCode error = file.Write(AsBytes(content));
+    ErrorCode error = permissions ? CheckCall(fchmod(file.Get(), *permissions)) : ErrorCode::Success;
+    if (error == ErrorCode::Success)
+        error = file.Write(AsBytes(content));
     if (error == ErrorCode::Success)
         error = file.Sync();
     if (error == ErrorCode::Success)

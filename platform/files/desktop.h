@@ -78,8 +78,16 @@ void VisitDesktopFolder(const std::string& folder, const std::function<void(std:
 std::vector<std::string> ListDesktopFolder(const std::string& folder);
 Result<std::string> ReadDesktopFile(const std::string& path);
 
+/// Writes a file whole or not at all: the content goes to a hidden file beside it, which then takes its
+/// place. The new file has the permissions given, or else is for the user alone.
+ErrorCode ReplaceDesktopFile(const std::string& path, std::string_view content,
+                             std::optional<unsigned> permissions = std::nullopt);
+
 /// Writes a file that only the user can read, whole or not at all.
-ErrorCode ReplacePrivateFile(const std::string& path, std::string_view content);
+inline ErrorCode ReplacePrivateFile(const std::string& path, std::string_view content)
+{
+    return ReplaceDesktopFile(path, content);
+}
 
 /// Creates what is missing of the path, for the user alone, and checks that the last folder can be written.
 ErrorCode MakePrivateFolders(const std::string& path);

@@ -82,12 +82,15 @@ void FollowNames(Location& location, const Names& names)
 /// looking for, in any case.
 bool FollowLastName(Location& location, std::u16string_view name)
 {
-    const std::string folder = GetDesktopParent(location.desktop_path);
-    if (location.absence != ErrorCode::FileNotFound || IsOwnHiddenName(name) || !IsDesktopFolder(folder))
+    if (location.absence != ErrorCode::FileNotFound || IsOwnHiddenName(name))
         return false;
+    const std::string folder = GetDesktopParent(location.desktop_path);
     // The name as written is missing already.
-    if (const auto entry = FindNameNoCase(folder, name)) {
-        location.desktop_path = JoinDesktopPath(folder, *entry);
+    const auto entry = FindNameInFolder(folder, name);
+    if (!entry)
+        return false;
+    if (*entry) {
+        location.desktop_path = JoinDesktopPath(folder, **entry);
         ReadStatus(location);
     }
     return true;
@@ -129,25 +132,39 @@ Result<Location> Locate(std::u16string_view path)
 {
     Location location;
     location.device_path = Tidy(path);
-    auto mount = path.empty() ? std::nullopt : Lasting<MountTable>().FindMount(location.device_path);
-    if (!mount)
+    if (path.empty())
         return ErrorCode::PathNotFound;
-    location.mount = std::move(*mount);
+    auto& mounts = Lasting<MountTable>();
+    // A path that leads to something, or to a new name in a folder below the root, cannot be on a new card.
+    auto mount = mounts.FindMount(location.device_path, MountTable::NewVolumes::Ignore);
+    for (bool looked_for_new_volumes = false;; looked_for_new_volumes = true) {
+        if (!mount)
+            return ErrorCode::PathNotFound;
+        location.mount = std::move(*mount);
 
-    const Names names =
-        Split(std::u16string_view(location.device_path).substr(location.mount.device_path.size()), u'\\');
-    location.desktop_path = location.mount.desktop_path;
-    for (const std::u16string_view name : names) {
-        const auto desktop_name = ToDesktopName(name);
-        if (!desktop_name)
-            return ErrorCode::InvalidName;
-        location.desktop_path = JoinDesktopPath(location.desktop_path, *desktop_name);
+        const Names names =
+            Split(std::u16string_view(location.device_path).substr(location.mount.device_path.size()), u'\\');
+        location.desktop_path = location.mount.desktop_path;
+        for (const std::u16string_view name : names) {
+            const auto desktop_name = ToDesktopName(name);
+            if (!desktop_name)
+                return ErrorCode::InvalidName;
+            location.desktop_path = JoinDesktopPath(location.desktop_path, *desktop_name);
+        }
+        // Nearly every path was made of listed names and is right as it stands.
+        ReadStatus(location);
+        if (location.Exists())
+            return location;
+        const bool is_in_root = location.mount.device_path.empty() && names.size() < 2;
+        if (!names.empty() && (!is_in_root || looked_for_new_volumes) &&
+            FollowLastName(location, names.back()))
+            return location;
+        if (!location.mount.device_path.empty() || looked_for_new_volumes) {
+            FollowNames(location, names);
+            return location;
+        }
+        mount = mounts.FindMount(location.device_path);
     }
-    // Nearly every path was made of listed names and is right as it stands.
-    ReadStatus(location);
-    if (!location.Exists() && (names.empty() || !FollowLastName(location, names.back())))
-        FollowNames(location, names);
-    return location;
 }
 
 Result<Location> Locate(std::u16string_view path, FileCall call)

@@ -72,11 +72,11 @@ std::vector<Mount> MountTable::GetMountsIn(std::u16string_view folder)
     return inside;
 }
 
-std::optional<Mount> MountTable::FindMount(std::u16string_view path)
+std::optional<Mount> MountTable::FindMount(std::u16string_view path, NewVolumes new_volumes)
 {
     const std::lock_guard lock(mutex_);
     const Mount* mount = FindKnownMount(path);
-    if (mount && mount->device_path.empty() && !path.empty()) {
+    if (mount && mount->device_path.empty() && !path.empty() && new_volumes == NewVolumes::LookFor) {
         // A first name that the root lacks may be that of a card which has just come in.
         const auto first_name = ToDesktopName(path.substr(1, path.find(u'\\', 1) - 1));
         if (first_name && !DesktopEntryExists(JoinDesktopPath(config_->root, *first_name))) {

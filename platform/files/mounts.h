@@ -35,8 +35,11 @@ public:
     /// backslash.
     std::vector<Mount> GetMountsIn(std::u16string_view folder);
 
-    /// The innermost mount that the path is or lies in.
-    std::optional<Mount> FindMount(std::u16string_view path);
+    enum class NewVolumes { LookFor, Ignore };
+
+    /// The innermost mount that the path is or lies in. A card that has just come in is found only when it is
+    /// looked for, which costs a look at the root.
+    std::optional<Mount> FindMount(std::u16string_view path, NewVolumes new_volumes = NewVolumes::LookFor);
 
     /// Never null.
     std::shared_ptr<const std::vector<std::u16string>> GetHiddenNames();

@@ -24,7 +24,7 @@ using FolderVersion = std::tuple<dev_t, ino_t, time_t, long>;
 std::optional<FolderVersion> GetVersion(const std::string& folder)
 {
     struct stat status;
-    if (stat(folder.c_str(), &status) != 0)
+    if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
         return std::nullopt;
     return FolderVersion{status.st_dev, status.st_ino, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
@@ -82,8 +82,16 @@ struct Indexes {
 
 std::optional<std::string> FindNameNoCase(const std::string& folder, std::u16string_view name)
 {
+    return FindNameInFolder(folder, name).value_or(std::nullopt);
+}
+
+std::optional<std::optional<std::string>> FindNameInFolder(const std::string& folder,
+                                                           std::u16string_view name)
+{
     auto& indexes = Lasting<Indexes>();
     FolderIndex fresh{folder, GetVersion(folder), {}};
+    if (!fresh.version)
+        return std::nullopt;
     {
         const std::lock_guard lock(indexes.mutex);
         if (const FolderIndex* index = indexes.Find(folder); index && index->version == fresh.version)

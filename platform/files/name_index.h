@@ -11,6 +11,10 @@ namespace orvane::platform {
 /// The desktop's name of the folder's entry that matches; the first in byte order, where there are twins.
 std::optional<std::string> FindNameNoCase(const std::string& folder, std::u16string_view name);
 
+/// The same, or nothing at all when the folder is not there.
+std::optional<std::optional<std::string>> FindNameInFolder(const std::string& folder,
+                                                           std::u16string_view name);
+
 /// Keeps the index of a folder good after we have given something in it that desktop path.
 void NoteNameAdded(const std::string& path);
 

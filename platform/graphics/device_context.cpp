@@ -24,12 +24,6 @@ void DeviceContext::ExcludeClipRect(const Rect& rect)
     state_.clip = std::move(clip);
 }
 
-Rect DeviceContext::GetClipBox() const
-{
-    const Region drawable = GetDrawable(kEverywhere);
-    return drawable.IsEmpty() ? Rect{} : drawable.GetBounds().Offset(-GetPixelOffset());
-}
-
 Region DeviceContext::GetDrawable(const Rect& area) const
 {
     if (!bitmap_)

@@ -89,10 +89,9 @@ public:
         return std::exchange(state_.clip, std::move(clip));
     }
 
-    /// These three are in drawing coordinates.
+    /// These two are in drawing coordinates.
     void IntersectClipRect(const Rect& rect);
     void ExcludeClipRect(const Rect& rect);
-    Rect GetClipBox() const;
 
     Bitmap* GetBitmap() const { return bitmap_; }
     const State& GetState() const { return state_; }

@@ -11,14 +11,16 @@
 #include <map>
 #include <tuple>
 
-/// The leak checker asks for this. Fontconfig reaches some of its blocks by offsets, which the checker cannot
-/// follow.
+/// The leak checker asks for this, by this name. Fontconfig reaches some of its blocks by offsets, which the
+/// checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig";
 }
 
 /// The checker misjudges the thread-local storage of modules that have been unloaded, and crashes on it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
 {
     return "print_suppressions=0:intercept_tls_get_addr=0";

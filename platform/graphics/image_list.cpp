@@ -59,15 +59,6 @@ int ImageList::AddMasked(const Bitmap& strip, ColorRef mask)
     return first;
 }
 
-int ImageList::AddIcon(Icon icon)
-{
-    if (icon.size != icon_size_ ||
-        std::ssize(icon.pixels) != std::int64_t{icon_size_.width} * icon_size_.height)
-        return -1;
-    icons_.push_back(std::move(icon));
-    return GetImageCount() - 1;
-}
-
 bool ImageList::Draw(int index, DeviceContext& dc, Point at) const
 {
     const Bitmap* const target = dc.GetBitmap();

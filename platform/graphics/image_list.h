@@ -20,9 +20,6 @@ public:
     /// all are 0.
     int AddMasked(const Bitmap& strip, ColorRef mask);
 
-    /// Appends an icon and gives its index; -1 for one of another size.
-    int AddIcon(Icon icon);
-
     /// Draws onto an RGB565 surface, such as the screen. False for another, and for an index outside the
     /// list.
     bool Draw(int index, DeviceContext& dc, Point at) const;

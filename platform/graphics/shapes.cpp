@@ -21,7 +21,7 @@ Rect EnclosingPixels(double left, double top, double right, double bottom)
 
 std::uint8_t ToCoverage(double share)
 {
-    return static_cast<std::uint8_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.0, 1.0) * 255));
 }
 
 void PaintCoverage(DeviceContext& dc, Point start, std::span<const std::uint8_t> coverage, ColorRef color)
@@ -135,7 +135,9 @@ void DrawBox(DeviceContext& dc, const Rect& rect, double radius_x, double radius
 
     const DeviceContext::State& state = dc.GetState();
     const int pen_width = std::max(state.pen.width, 1);
-    const RoundedBox outer = state.pen.color ? box.Inflated((pen_width - 1) / 2) : box;
+    // A wide pen is centred on the outline; its whole pixels beyond the middle one lie outside.
+    const int pen_outside = (pen_width - 1) / 2;
+    const RoundedBox outer = state.pen.color ? box.Inflated(pen_outside) : box;
     if (state.brush.color && (!state.pen.color || state.rop2 == R2_NOT)) {
         PaintBox(dc, outer, {}, *state.brush.color);
         return;

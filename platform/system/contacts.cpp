@@ -1,14 +1,11 @@
 #include "platform/system/contacts.h"
 
-#include "platform/base/scope_guard.h"
 #include "platform/files/desktop.h"
 #include "platform/system/registry.h"
 #include "platform/text/case.h"
 #include "platform/text/convert.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -151,26 +148,7 @@ ErrorCode ReplaceKeepingMode(const std::string& path, std::string_view content)
     struct stat old {};
     if (stat(path.c_str(), &old) != 0)
         return ErrorFromErrno(errno);
-    std::string pending =
-        JoinDesktopPath(GetDesktopParent(path), "." + std::string(GetDesktopName(path)) + ".XXXXXX");
-    Descriptor file(mkostemp(pending.data(), O_CLOEXEC));
-    if (!file)
-        return ErrorFromErrno(errno);
-    ScopeGuard discard([&] { unlink(pending.c_str()); });
-
-    ErrorCode error = CheckCall(fchmod(file.Get(), old.st_mode & 07777));
-    if (error == ErrorCode::Success)
-        error = file.Write(AsBytes(content));
-    if (error == ErrorCode::Success)
-        error = file.Sync();
-    if (error == ErrorCode::Success)
-        error = file.Close();
-    if (error == ErrorCode::Success)
-        error = CheckCall(rename(pending.c_str(), path.c_str()));
-    if (error != ErrorCode::Success)
-        return error;
-    discard.Dismiss();
-    return SyncDesktopPath(GetDesktopParent(path));
+    return ReplaceDesktopFile(path, content, old.st_mode & 07777);
 }
 
 std::optional<std::string> GetContactsFolder()

@@ -13,6 +13,8 @@ struct FileTime {
     std::uint64_t ticks = 0;
 
     constexpr bool IsZero() const { return ticks == 0; }
+    // The checker takes the 0 that a defaulted three-way comparison is compared with for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend constexpr auto operator<=>(const FileTime&, const FileTime&) = default;
 };
 

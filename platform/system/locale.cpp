@@ -83,9 +83,4 @@ std::u16string GetSystemLanguageName()
     return GetLocaleText(_NL_IDENTIFICATION_LANGUAGE, u"English");
 }
 
-std::u16string GetThousandsSeparator()
-{
-    return GetLocaleText(THOUSEP, u",");
-}
-
 } // namespace orvane::platform

@@ -17,7 +17,4 @@ std::optional<std::u16string> GetTimeFormat(const SystemTime& time, TimeFormat f
 /// The English name of the system's language: "German".
 std::u16string GetSystemLanguageName();
 
-/// The locale's mark between groups of digits; "," where it names none.
-std::u16string GetThousandsSeparator();
-
 } // namespace orvane::platform

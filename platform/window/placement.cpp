@@ -69,12 +69,6 @@ Point ScreenToClient(WindowHandle window, Point point)
     return point - GetWindowRect(window).TopLeft();
 }
 
-WindowHandle WindowFromPoint(Point point)
-{
-    const Window* window = GetWindowSystem().windows.HitTest(point);
-    return window ? window->handle : WindowHandle{};
-}
-
 void SetWindowPos(WindowHandle handle, const Rect& rect, std::uint32_t flags)
 {
     Window* window = FindWindowRecord(handle);

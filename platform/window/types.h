@@ -85,7 +85,7 @@ constexpr WindowHandle WindowFrom(LParam lparam)
 template <typename T>
 T* PointerFrom(LParam word)
 {
-    return reinterpret_cast<T*>(word);
+    return reinterpret_cast<T*>(word); // NOLINT(performance-no-int-to-ptr): the word was made by ToLParam
 }
 
 } // namespace orvane::platform

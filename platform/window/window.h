@@ -127,8 +127,6 @@ Rect GetClientRect(WindowHandle window);
 Rect GetWindowRect(WindowHandle window);
 Point ClientToScreen(WindowHandle window, Point point);
 Point ScreenToClient(WindowHandle window, Point point);
-/// The topmost visible window at a point of the screen; a disabled child counts as its parent.
-WindowHandle WindowFromPoint(Point point);
 
 inline constexpr std::uint32_t SWP_NOSIZE = 0x1;
 inline constexpr std::uint32_t SWP_NOMOVE = 0x2;

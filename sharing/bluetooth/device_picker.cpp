@@ -26,7 +26,7 @@ constexpr std::size_t kErrorNameCapacity = 64;
 
 const WidcommDevice* DeviceOf(LParam data)
 {
-    return reinterpret_cast<const WidcommDevice*>(data);
+    return PointerFrom<const WidcommDevice>(data);
 }
 
 std::u16string GetDeviceName(const WidcommDevice& device)
@@ -98,7 +98,7 @@ LResult CBtDevicePickerDlg::WindowProc(MessageId message, WParam wparam, LParam 
 {
     switch (message) {
     case WM_WIDCOMM_DEVICE_FOUND:
-        AddDevice(std::unique_ptr<WidcommDevice>(reinterpret_cast<WidcommDevice*>(lparam)));
+        AddDevice(std::unique_ptr<WidcommDevice>(PointerFrom<WidcommDevice>(lparam)));
         return 1;
     case WM_WIDCOMM_INQUIRY_DONE:
         EndInquiry();
@@ -125,7 +125,7 @@ void CBtDevicePickerDlg::AddDevice(std::unique_ptr<WidcommDevice> device)
         if (listed && listed->address == device->address)
             return;
     }
-    list->Select(list->AppendItem(reinterpret_cast<LParam>(device.release())));
+    list->Select(list->AppendItem(ToLParam(device.release())));
 }
 
 void CBtDevicePickerDlg::EndInquiry()

@@ -83,8 +83,9 @@ void CWidcommSender::OnDeviceFound(CallbackWord, const WidcommDevice& device, bo
     if (!target)
         return;
     auto copy = std::unique_ptr<WidcommDevice>(new (std::nothrow) WidcommDevice(device));
-    if (copy && PostMessage(target, WM_WIDCOMM_DEVICE_FOUND, 0, reinterpret_cast<LParam>(copy.get())))
-        copy.release();
+    // Once posted, the copy belongs to the window that takes the message.
+    if (copy && PostMessage(target, WM_WIDCOMM_DEVICE_FOUND, 0, ToLParam(copy.get())))
+        static_cast<void>(copy.release());
 }
 
 void CWidcommSender::OnInquiryComplete(CallbackWord, long, short)

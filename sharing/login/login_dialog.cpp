@@ -251,7 +251,9 @@ private:
         bool needs_connection = !is_connected;
         if (is_connected) {
             login_result_ = client_.Login(login, password);
-            needs_connection = login_result_ == SOCIAL_NO_ANSWER && !is_aborted_;
+            // A server that cannot be trusted is no matter of the connection.
+            needs_connection = login_result_ == SOCIAL_NO_ANSWER && !is_aborted_ &&
+                               client_.GetLastInetError() != ErrorCode::InternetBadCertificate;
         }
         if (needs_connection && !Connect())
             login_result_ = login_result_ < 0 ? login_result_ : SOCIAL_CANCELLED;

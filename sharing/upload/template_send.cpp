@@ -88,7 +88,7 @@ private:
 class CUploadTemplate::Connection {
 public:
     explicit Connection(platform::InternetServer server) : server_(std::move(server)) {}
-    Connection(platform::InternetSession session, platform::InternetServer server)
+    Connection(platform::InternetSession session, const platform::InternetServer& server)
         : server_(server), ftp_(std::make_unique<platform::FtpConnection>(std::move(session), server))
     {
     }

@@ -9,6 +9,7 @@
 #include "foundation/settings/reg_key.h"
 #include "platform/files/file_system.h"
 #include "platform/system/clock.h"
+#include "platform/window/screen.h"
 #include "sharing/login/login_dialog.h"
 #include "sharing/social/facebook/facebook.h"
 #include "sharing/social/social_ids.h"
@@ -196,8 +197,9 @@ void LoadOrSaveResizeOptions(UploadSettings& settings, std::u16string_view servi
 void UploadPictures(UploadService service, catalog::CItemList& items, std::span<const int> selection)
 {
     const auto pictures = CollectPictures(items, selection);
+    // Folders are not sent, so a choice of folders alone has nothing to upload.
     if (pictures.empty())
-        return;
+        return platform::MessageBeep(1);
     const std::u16string_view name =
         service == UploadService::SocialNetwork ? kSocialService : kSharingService;
     UploadSettings settings;

@@ -56,6 +56,8 @@ public:
     static constexpr std::size_t kDefaultBufferSize = 32768;
 
     /// Starts on the records, which stay alive, with their array, until `End`.
+    /// The filter is taken by value, as a folder that lists on demand keeps it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual HResult Begin(EnumFlags, ItemSpan, EnumFilter = {}) { return E_NOTIMPL; }
 
     /// The next entry of the first record; `E_FAIL` at the end.

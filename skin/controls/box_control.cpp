@@ -133,10 +133,11 @@ Gestures CBoxCtrl::OnPointer(GestureCode code, Point point, Point down)
         return wanted | Gesture::Tap;
     if (code.phase != GesturePhase::Release || code.gestures.HasAny(kAllDrags))
         return {};
+    // The scroll view has had the gesture already; only the control's own notice of a tap is still due.
     if (const int step = GetArrowAt(point); step != 0)
         SelectPage(current_ + step);
     else if (code.gestures.Has(Gesture::Tap))
-        CControl::OnPointer(code, point, down);
+        CControl::OnPointer(code, point, down); // NOLINT(bugprone-parent-virtual-call)
     return {};
 }
 

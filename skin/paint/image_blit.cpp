@@ -142,14 +142,16 @@ bool BlitPlanes(Rows565 destination, const Planes& planes, const ImageEffects& e
 
     if (!color.header)
         BlitMask(destination, planes, effects);
-    else if (planes.alpha.header && bits == 8 && planes.palette)
-        BlendMaskPalette565(destination, color.GetRows(), planes.alpha.GetRows(), planes.palette, size);
-    else if (planes.alpha.header && planes.palette)
-        BlitSlices(destination, planes, effects, {.start = size.width}, {.start = size.height},
-                   Rect::OfSize(size));
-    else if (planes.alpha.header)
-        return false;
-    else if (planes.palette)
+    else if (planes.alpha.header) {
+        // An opacity plane goes only with a palette.
+        if (!planes.palette)
+            return false;
+        if (bits == 8)
+            BlendMaskPalette565(destination, color.GetRows(), planes.alpha.GetRows(), planes.palette, size);
+        else
+            BlitSlices(destination, planes, effects, {.start = size.width}, {.start = size.height},
+                       Rect::OfSize(size));
+    } else if (planes.palette)
         BlitPaletteTo565(destination, color.GetRows(), planes.palette, size, effects.key_color, bits,
                          color.first_column);
     else if (bits == 16)

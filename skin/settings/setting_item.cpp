@@ -12,7 +12,7 @@ std::u16string SettingItem::GetMainLine() const
 
 std::u16string SettingItem::GetSecondLine() const
 {
-    const std::u16string text =
+    std::u16string text =
         second_text.empty() && description != 0 ? LoadResStringShared(description) : second_text;
     if (text.empty() || !flags.HasAny(SIF_INDENT | SIF_BULLET))
         return text;

@@ -215,8 +215,9 @@ void CImageView::OnRelease(GestureCode code, Point point, Point down)
     // This returns when the fling or the bounce is over.
     CScrollView::OnPointer(code, point, down);
     RedrawIfNeeded();
+    // The scroll view has had the gesture already; only the control's own notice is still due.
     if (code.gestures.HasAny(Gesture::Tap | Gesture::DoubleTap))
-        CControl::OnPointer(code, point, down);
+        CControl::OnPointer(code, point, down); // NOLINT(bugprone-parent-virtual-call)
 }
 
 } // namespace orvane::skin

@@ -92,7 +92,9 @@ TEST(Sending, TheChooserOffersTheBluetoothPeerUsedLastOnce)
     orvane.NamePeer(receiver);
     orvane.Launch(u"\\Roll");
     orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"Bluetooth"});
-    EXPECT_TRUE(orvane.Shows(u"Searching...")) << orvane.DescribeTexts();
+    // A peer of the registry may be found before the screen is looked at, so "Searching..." can be gone.
+    ASSERT_TRUE(orvane.WaitForText(u"Phone")) << orvane.DescribeTexts();
+    EXPECT_FALSE(orvane.Shows(u"recently used")) << orvane.DescribeTexts();
     orvane.ChoosePeer();
     ASSERT_EQ(receiver.TakeObjects().size(), 1u);
 

@@ -135,6 +135,20 @@ TEST_F(SocialUpload, ARefusedLoginTellsTheUserAndSendsNothing)
     EXPECT_TRUE(orvane.IsBrowserShown());
 }
 
+TEST_F(SocialUpload, RefusesALoginSiteWhoseCertificateIsNotTrusted)
+{
+    SocialNetwork network({.trusts_certificate = false});
+    orvane.Launch(u"\\My Documents");
+    StartUpload(u"a");
+    TypeInto(IDC_EMAIL, SocialNetwork::kEmail);
+    TypeInto(IDC_PASSWORD, SocialNetwork::kPassword);
+    LogIn();
+    EXPECT_TRUE(orvane.Shows(u"An error occured while logging to network.")) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    EXPECT_THAT(network.Find("credentials"), IsEmpty());
+    EXPECT_THAT(network.ListUploads(), IsEmpty());
+}
+
 TEST_F(SocialUpload, SendsCopiesOfTheSizeThatTheSettingsAskFor)
 {
     SocialNetwork network;
@@ -236,7 +250,13 @@ TEST_F(SocialUpload, WithoutAConnectionOffersOneAndEndsQuietlyWhenDeclined)
 
 TEST_F(SocialUpload, NamesTheMissingSettingsAndSendsNothing)
 {
+    orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg");
     orvane.Launch(u"\\My Documents");
+    // A folder is not uploaded.
+    StartUpload(u"Trip");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_EQ(orvane.GetDesktop().beeps, 1);
+
     platform::RegistrySetString(RegRoot::LocalMachine, sharing::kSocialKey, u"ApiKey", u"0123");
     StartUpload(u"a");
     EXPECT_TRUE(

@@ -115,6 +115,8 @@ TEST(Viewer, AdjustsThePictureAndTheEditPanesCloseAgain)
     orvane.ShowTools();
     orvane.TapBarTab(IDC_EDIT_CONTRAST);
     ASSERT_TRUE(orvane.ShowsPane(IDC_EDIT_CONTRAST));
+    // On a portrait screen the pane would cover the lower end of the zoom bar.
+    EXPECT_FALSE(orvane.Get(IDC_ZOOM).IsVisible());
 
     const Rect slider = orvane.Get(IDC_BRIGHTNESS).GetRect();
     orvane.Drag(slider.Center(), {slider.right - 2, slider.Center().y});
@@ -132,6 +134,7 @@ TEST(Viewer, AdjustsThePictureAndTheEditPanesCloseAgain)
     orvane.TapBarTab(IDC_EDIT_CONTRAST);
     orvane.TapBarTab(IDC_EDIT_DONE);
     EXPECT_FALSE(orvane.ShowsPane(IDC_EDIT_CONTRAST));
+    EXPECT_TRUE(orvane.Get(IDC_ZOOM).IsVisible());
 
     orvane.ShowTools();
     orvane.TapShown(IDC_BACK);
@@ -208,14 +211,7 @@ TEST(SlideShow, NeedsNoMoreMemoryRoundAfterRound)
                         {1600, 1200});
     orvane.Launch(u"\\Roll");
     orvane.OpenEntry(u"00");
-    orvane.ShowTools();
-    orvane.TapShown(CMD_SLIDESHOW);
-    orvane.Tap(orvane.GetMiddle());
-    orvane.TapShown(IDC_SLIDE_OPTIONS);
-    orvane.Choose({u"Speed", u"Quick"});
-    orvane.TapShown(IDC_SLIDE_OPTIONS);
-    orvane.Choose({u"Repeat"});
-    orvane.TapShown(IDC_SLIDE_PLAY);
+    orvane.PlaySlideShow({{u"Speed", u"Quick"}, {u"Repeat"}});
 
     const auto in_use = [] {
         const platform::MemoryStatus status = platform::GlobalMemoryStatus();

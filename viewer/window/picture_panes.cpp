@@ -86,6 +86,7 @@ void CPictureWnd::HideAllPanes()
     current_pane_ = kNoPane;
     edit_pane_ = nullptr;
     MarkOpenEditTab();
+    ShowZoomBarUnlessCovered();
 }
 
 void CPictureWnd::PinNotesPane(bool pinned)
@@ -101,6 +102,7 @@ bool CPictureWnd::SelectEditPane(int id)
     MarkOpenEditTab();
     if (edit_pane_ == previous)
         return false;
+    ShowZoomBarUnlessCovered();
     SwitchPane(edit_pane_, previous, Animate::Yes);
     return edit_pane_ != nullptr;
 }
@@ -113,6 +115,12 @@ void CPictureWnd::MarkOpenEditTab()
         bar->Select(open == std::end(kEditTabs) ? CTabCtrl::kNoTab : static_cast<int>(open - kEditTabs));
 }
 
+void CPictureWnd::ShowZoomBarUnlessCovered()
+{
+    if (zoom_grip_)
+        zoom_grip_->Show(!edit_pane_ || !edit_pane_->GetRect().Intersects(zoom_grip_->GetRect()));
+}
+
 void CPictureWnd::FinishEditing()
 {
     if (edit_pane_ && !edit_pane_->OnCommand({CMD_MAY_CLOSE})) {
@@ -122,6 +130,7 @@ void CPictureWnd::FinishEditing()
     if (CControl* pane = std::exchange(edit_pane_, nullptr))
         pane->Show(false);
     MarkOpenEditTab();
+    ShowZoomBarUnlessCovered();
     if (current_pane_ == IDC_PANE_TOOLS)
         RestartPaneTimer();
     else

@@ -111,6 +111,9 @@ private:
     void SwitchPane(CControl* show, CControl* hide, Animate animate);
     void HideAllPanes();
     void MarkOpenEditTab();
+    /// An edit pane that covers part of the zoom bar would leave it without its lower end, so the bar goes
+    /// meanwhile.
+    void ShowZoomBarUnlessCovered();
     void FinishEditing();
     void RestartPaneTimer();
     void OnPaneTimer();

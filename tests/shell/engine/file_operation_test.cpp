@@ -5,6 +5,7 @@
 #include "shell/items/shell_modules.h"
 #include "tests/support/platform/file_faults.h"
 #include "tests/support/platform/test_device.h"
+#include "tests/support/shell/scripted_dialogs.h"
 
 #include <gmock/gmock.h>
 
@@ -17,49 +18,7 @@ namespace {
 using test::FileFaults;
 using Files = std::map<std::string, std::string>;
 
-/// Goes on after an error or stops, as told, and cancels when told to.
-class ScriptedDialogs : public FileOpDialogs {
-public:
-    class Progress : public CProgress {
-    public:
-        explicit Progress(const bool& cancelled) : cancelled_(cancelled) {}
-        bool Create(std::int64_t, ProgressBars) override { return true; }
-        bool SetValue(ProgressId, std::int64_t, std::int64_t) override { return cancelled_; }
-        void SetText(ProgressId, std::u16string_view) override {}
-        bool Pump() override { return cancelled_; }
-        bool Close() override { return true; }
-        bool HasTwoBars() const override { return true; }
-
-    private:
-        const bool& cancelled_;
-    };
-
-    std::unique_ptr<CProgress> OpenProgress(std::int64_t, ProgressBars) override
-    {
-        has_shown_progress = true;
-        return std::make_unique<Progress>(cancelled);
-    }
-    PromptReply Confirm(FileOpPrompt& prompt, const FileOpConfirm&) override
-    {
-        prompt.answer = {};
-        return PromptReply::Yes;
-    }
-    bool ConfirmRomOverwrite(std::u16string_view) override { return true; }
-    bool ReportError(const FileError& error) override
-    {
-        ++errors;
-        explanations.push_back(error.explanation);
-        return goes_on;
-    }
-    void Inform(int, std::u16string_view text) override { informed.emplace_back(text); }
-
-    bool goes_on = true;
-    bool cancelled = false;
-    bool has_shown_progress = false;
-    int errors = 0;
-    std::vector<std::u16string> explanations;
-    std::vector<std::u16string> informed;
-};
+using test::ScriptedDialogs;
 
 enum class Way { Copy, Move, MoveSourcesLast };
 enum class Fault { IoError, DiskFull, Cancel };

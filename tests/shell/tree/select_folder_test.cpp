@@ -1,3 +1,4 @@
+#include "platform/system/module.h"
 #include "platform/text/format.h"
 #include "shell/items/shell_modules.h"
 #include "shell/tree/select_folder.h"
@@ -80,6 +81,27 @@ TEST_F(FolderDialog, StartsAtTheGivenFolderAndFollowsTheKeys)
     device.PressKey(VK_ESCAPE);
     EXPECT_EQ(chosen, false);
     EXPECT_EQ(info.path, u"\\Albums\\Trip.2024");
+}
+
+TEST_F(FolderDialog, ShowsTheRootOfAWalkModuleOnlyWhileItIsLoadedAndLoadsNone)
+{
+    device.InstallModule("hivewalk", u"Hivewalk.dll");
+    device.InstallModule("netwalk", u"Netwalk.dll");
+    info.flags = {SelectFolderFlag::RegistryRoot, SelectFolderFlag::FtpRoot};
+    Open(u"\\Albums");
+    EXPECT_TRUE(device.Shows(u"Trip.2024"));
+    EXPECT_FALSE(device.Shows(u"Registry"));
+    EXPECT_FALSE(GetModuleHandle(u"Hivewalk.dll"));
+    device.PressKey(VK_ESCAPE);
+    EXPECT_EQ(chosen, false);
+
+    const Module registry = *LoadLibrary(u"\\Windows\\Hivewalk.dll");
+    Open(u"\\Albums");
+    EXPECT_FALSE(device.Shows(u"FTP Sites"));
+    TapButtonOf(u"Registry");
+    device.TapText(u"HKEY_CURRENT_USER");
+    EXPECT_EQ(chosen, true);
+    EXPECT_EQ(info.path, u"\\Registry\\HKEY_CURRENT_USER");
 }
 
 TEST_F(FolderDialog, StaysOpenWhenThePathIsRefusedOrTooLong)

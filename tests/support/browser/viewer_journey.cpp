@@ -1,6 +1,7 @@
 #include "tests/support/browser/viewer_journey.h"
 
 #include "skin/controls/tab_control.h"
+#include "viewer/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,18 @@ std::u16string ViewerJourney::GetShownPicture()
 {
     const catalog::CItem* const entry = GetBrowser().IsViewerShown() ? GetViewer().GetEntry() : nullptr;
     return std::u16string(entry ? entry->GetName() : u"");
+}
+
+void ViewerJourney::PlaySlideShow(std::initializer_list<Texts> choices)
+{
+    ShowTools();
+    TapShown(viewer::CMD_SLIDESHOW);
+    Tap(GetMiddle());
+    for (const Texts rows : choices) {
+        TapShown(viewer::IDC_SLIDE_OPTIONS);
+        Choose(rows);
+    }
+    TapShown(viewer::IDC_SLIDE_PLAY);
 }
 
 void ViewerJourney::ShowTools()

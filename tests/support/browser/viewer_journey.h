@@ -25,6 +25,8 @@ public:
     void TapShown(int id);
     /// A tab of such a bar.
     void TapBarTab(int command, int bar = viewer::IDC_EDIT_MENUBAR);
+    /// Starts a slide show from the picture shown, pauses it, makes each choice in its options and plays it.
+    void PlaySlideShow(std::initializer_list<Texts> choices);
     /// To the neighbour at -1 or +1, and waits for it.
     void Swipe(int direction);
 };

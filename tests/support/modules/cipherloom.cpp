@@ -4,7 +4,7 @@
 // \Windows, one level below the device's root. A source whose name holds "fail" makes it write half its
 // target and answer an error of its own.
 
-#include <dlfcn.h>
+#include "tests/support/modules/device_root.h"
 
 #include <cstdint>
 #include <cstring>
@@ -22,22 +22,9 @@ struct Context {
     std::string root;
 };
 
-std::string FindDeviceRoot()
-{
-    Dl_info info{};
-    dladdr(reinterpret_cast<void*>(&FindDeviceRoot), &info);
-    std::string path = info.dli_fname ? info.dli_fname : "";
-    for (int level = 0; level < 2; ++level)
-        path.resize(path.rfind('/'));
-    return path;
-}
-
 std::string ToDesktop(const Context& context, const char16_t* device_path)
 {
-    std::string path = context.root;
-    for (const char16_t* unit = device_path; *unit; ++unit)
-        path += *unit == u'\\' ? '/' : static_cast<char>(*unit);
-    return path;
+    return test_modules::ToDesktop(context.root, device_path);
 }
 
 std::size_t Length(const char16_t* text)
@@ -88,7 +75,7 @@ extern "C" {
 [[gnu::visibility("default")]] LoomContext* LoomCreate()
 {
     auto* context = new LoomContext;
-    context->root = FindDeviceRoot();
+    context->root = test_modules::FindDeviceRoot();
     return context;
 }
 
