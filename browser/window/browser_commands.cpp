@@ -301,12 +301,21 @@ void CBrowserWnd::DeleteCacheFiles()
 
 void CBrowserWnd::ResetItem(int index)
 {
+    // The question is only whether the notes go too: a No still takes back how the picture is shown.
+    constexpr Flags<ResetGroup> kViewing{ResetGroup::Zoom, ResetGroup::Position, ResetGroup::Rotation,
+                                         ResetGroup::ColorAdjust, ResetGroup::Thumbnail};
     const ItemId id = items_.GetItem(index)->GetId();
-    CItem* const item = Confirm(IDS_CONFIRM_RESET_ITEM) ? items_.Find(id) : nullptr;
+    const int answer = ShowMessageBoxById(IDS_APP_TITLE, IDS_CONFIRM_RESET_ITEM, MB_YESNO | MB_ICONQUESTION);
+    CItem* const item = answer == IDYES || answer == IDNO ? items_.Find(id) : nullptr;
     if (!item)
         return;
     StopLoader();
-    item->ClearCache(ForgetCache::Yes);
+    if (answer == IDYES)
+        item->ClearCache(ForgetCache::Yes);
+    else if (item->IsPicture())
+        item->Reset(kViewing);
+    else
+        item->ClearCache(ForgetCache::No);
     list_view_->Invalidate();
     ScanVisibleRange();
 }

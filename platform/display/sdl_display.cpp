@@ -1,5 +1,6 @@
 #include "platform/display/sdl_display.h"
 
+#include "platform/display/lost_display.h"
 #include "platform/display/sdl_input.h"
 #include "platform/display/signal_watcher.h"
 #include "platform/graphics/bitmap.h"
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace orvane::platform {
 namespace {
@@ -18,6 +20,8 @@ namespace {
 using Kind = DisplayEvent::Kind;
 
 constexpr int kSmallestSide = 240;
+/// From this shorter side on, the screens are laid out at twice the size, for good.
+constexpr int kLargeSide = 480;
 
 bool IsSet(const char* variable)
 {
@@ -46,12 +50,13 @@ class SdlDisplay final : public Display {
 public:
     explicit SdlDisplay(SDL_Window* window) : window_(window), signals_(std::in_place, [this] { Wake(); }) {}
 
+    /// The signals are watched to the last, so that a signal still ends a shutdown that hangs.
     ~SdlDisplay() override
     {
-        signals_.reset();
         SDL_FreeCursor(wait_cursor_);
         SDL_DestroyWindow(window_);
         SDL_Quit();
+        signals_.reset();
     }
 
     Size GetSize() const override
@@ -238,12 +243,17 @@ Result<std::unique_ptr<Display>, std::string> OpenSdlDisplay(Size size)
         window = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     }
+    if (window && std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        EndProgramWhenX11DisplayIsLost();
     if (!window) {
         std::string reason = std::string("cannot open the display: ") + SDL_GetError();
         SDL_Quit();
         return reason;
     }
-    const int smallest = std::min({kSmallestSide, size.width, size.height});
+    // The layout keeps the scale that the first size gave it: one made for a large screen would be cut
+    // off in a window narrower than that.
+    const int shorter = std::min(size.width, size.height);
+    const int smallest = shorter >= kLargeSide ? kLargeSide : std::min(kSmallestSide, shorter);
     SDL_SetWindowMinimumSize(window, smallest, smallest);
     return std::unique_ptr<Display>(std::make_unique<SdlDisplay>(window));
 }

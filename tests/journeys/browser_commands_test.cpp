@@ -85,8 +85,10 @@ TEST(BrowserCommands, NotesOutliveARestartUntilAResetIsConfirmed)
     orvane.AddPhoto(u"\\Photos\\a.jpg", kRed);
     orvane.AddPhoto(u"\\Photos\\b.jpg", kGreen);
     orvane.Launch(u"\\Photos");
-    for (catalog::CItem* item : orvane.GetBrowser().GetItems().GetEntries())
+    for (catalog::CItem* item : orvane.GetBrowser().GetItems().GetEntries()) {
         item->SetTextNote(u"note");
+        item->SetRotation(90);
+    }
     const auto notes_after_restart = [&] {
         orvane.Relaunch(u"\\Photos");
         const catalog::CItemList& items = orvane.GetBrowser().GetItems();
@@ -95,6 +97,10 @@ TEST(BrowserCommands, NotesOutliveARestartUntilAResetIsConfirmed)
 
     orvane.ChooseFromEntryMenu(u"a", {u"Edit", u"Reset Item"});
     orvane.TapText(u"No");
+    // A No keeps the notes, but not the turn.
+    EXPECT_TRUE(orvane.GetBrowser().GetItems().GetItem(0)->GetViewState().rotation ==
+                catalog::ViewState::kUnsetRotation);
+    EXPECT_EQ(orvane.GetBrowser().GetItems().GetItem(0)->GetTextNote(), u"note");
     orvane.ChooseFromEntryMenu(u"b", {u"Edit", u"Reset Item"});
     orvane.TapText(u"Yes");
     EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"b"), kGreen));

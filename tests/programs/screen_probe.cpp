@@ -14,7 +14,9 @@
 #include "platform/window/queue.h"
 #include "platform/window/screen.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -49,6 +51,14 @@ void OnPress(WindowHandle window, Point point)
     Say("chose " + std::to_string(TrackPopupMenu({{1, u"One"}}, point, window)));
 }
 
+/// With PROBE_STUCK set, the probe stands for a program whose way out never ends.
+void EndOfWindow()
+{
+    Say("destroyed");
+    while (std::getenv("PROBE_STUCK"))
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 LResult ProbeProc(WindowHandle window, MessageId message, WParam wparam, LParam lparam)
 {
     if (message == WM_PAINT)
@@ -60,7 +70,7 @@ LResult ProbeProc(WindowHandle window, MessageId message, WParam wparam, LParam 
     else if (message == WM_KEYDOWN)
         Say("key " + std::to_string(wparam) + " after " + ToUtf8(GetWindowText(GetFocus())));
     else if (message == WM_DESTROY)
-        Say("destroyed");
+        EndOfWindow();
     return DefWindowProc(window, message, wparam, lparam);
 }
 

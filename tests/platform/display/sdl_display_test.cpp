@@ -21,9 +21,11 @@ std::string FirstLine(const std::string& text)
 }
 
 struct RealDisplay : testing::Test, VirtualDesktop {
-    void SetUp() override
+    void SetUp() override { StartProbe(options); }
+
+    void StartProbe(const ProcessOptions& probe_options)
     {
-        probe.emplace(std::vector<std::string>{BinDir() / "screen_probe"}, options);
+        probe.emplace(std::vector<std::string>{BinDir() / "screen_probe"}, probe_options);
         ASSERT_EQ(probe->ReadLine(), "ready");
         window = TakeWindow("Probe");
     }
@@ -43,6 +45,15 @@ struct RealDisplay : testing::Test, VirtualDesktop {
                           expected.Row565(i / size.width)[i % size.width];
             return is_same;
         });
+    }
+
+    /// With a message of one line about it, and a status that says it failed.
+    void ExpectEndWithin(int seconds, const std::string& reason)
+    {
+        const ProcessResult result = probe->Wait(seconds * 1000);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.err, HasSubstr(reason));
+        EXPECT_EQ(result.err, FirstLine(result.err) + "\n");
     }
 
     void ExpectOrderlyEnd(const std::vector<std::string>& last_lines)
@@ -80,6 +91,9 @@ TEST_F(RealDisplay, ShowsTextTakesClicksAndKeysResizesAndCloses)
     EXPECT_EQ(probe->ReadLine(), "size 800 480");
     FillRect(dc, expected->GetBounds(), CreateSolidBrush(Rgb(0, 0, 255)));
     EXPECT_TRUE(Shows(*expected, {600, 440}));
+    // Begun large, the screens would be cut off in a window narrower than a large screen.
+    EXPECT_THAT(RunTool({"xprop", "-id", window, "WM_NORMAL_HINTS"}),
+                HasSubstr("program specified minimum size: 480 by 480"));
 
     RunTool({BinDir() / "close_window", window});
     ExpectOrderlyEnd({"destroyed"});
@@ -91,6 +105,24 @@ TEST_F(RealDisplay, ASignalEndsAnOpenMenuAndThenTheProgram)
     EXPECT_EQ(probe->ReadLine(), "menu");
     probe->Signal(SIGTERM);
     ExpectOrderlyEnd({"chose 0", "destroyed"});
+}
+
+TEST_F(RealDisplay, EndsWhenTheDisplayGoesAway)
+{
+    server.Signal(SIGKILL);
+    ExpectEndWithin(5, "display was lost");
+}
+
+TEST_F(RealDisplay, ASignalEndsAProgramWhoseWayOutIsStuck)
+{
+    probe->Signal(SIGTERM);
+    ExpectOrderlyEnd({"destroyed"});
+    ProcessOptions stuck = options;
+    stuck.environment.push_back("PROBE_STUCK=1");
+    StartProbe(stuck);
+    probe->Signal(SIGTERM);
+    EXPECT_EQ(probe->ReadLine(), "destroyed");
+    ExpectEndWithin(15, "did not within 10 seconds");
 }
 
 TEST_F(RealDisplay, AnIdleProgramSleeps)
