@@ -116,6 +116,17 @@ TEST(BrowserCommands, NotesOutliveARestartUntilAResetIsConfirmed)
     }
 }
 
+TEST(BrowserCommands, ASlideShowOfFoldersAloneBeeps)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\Trip\\a.jpg");
+    orvane.AddPhoto(u"\\Photos\\Home\\b.jpg");
+    orvane.Launch(u"\\Photos");
+    orvane.ChooseFromMainMenu({u"Slide Show"});
+    EXPECT_EQ(orvane.GetDesktop().beeps, 1);
+    EXPECT_FALSE(orvane.GetBrowser().IsViewerShown());
+}
+
 TEST(BrowserCommands, TheCameraIsOfferedOnlyWithAProgramAndShowsWhatItTook)
 {
     Journey orvane;

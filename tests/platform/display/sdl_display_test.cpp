@@ -91,6 +91,9 @@ TEST_F(RealDisplay, ShowsTextTakesClicksAndKeysResizesAndCloses)
     EXPECT_EQ(probe->ReadLine(), "size 800 480");
     FillRect(dc, expected->GetBounds(), CreateSolidBrush(Rgb(0, 0, 255)));
     EXPECT_TRUE(Shows(*expected, {600, 440}));
+    // Begun large, the screens would be cut off in a window narrower than a large screen.
+    EXPECT_THAT(RunTool({"xprop", "-id", window, "WM_NORMAL_HINTS"}),
+                HasSubstr("program specified minimum size: 480 by 480"));
 
     RunTool({BinDir() / "close_window", window});
     ExpectOrderlyEnd({"destroyed"});
