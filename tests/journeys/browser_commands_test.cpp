@@ -74,6 +74,8 @@ TEST(BrowserCommands, ActionsSwapsTheBarsAndWorksOnTheCheckedEntries)
     EXPECT_THAT(orvane.GetMenuRows(), ElementsAre(u"Send To", u"Upload To", u"Copy to Folder",
                                                   u"Move to Folder", u"Rename", u"Delete"));
     orvane.Choose({u"Rename"});
+    EXPECT_TRUE(orvane.Shows(u"Not implemented yet"));
+    orvane.TapText(u"OK");
     EXPECT_TRUE(orvane.Shows(u"Menu"));
     orvane.OpenEntry(u"Trip");
     EXPECT_EQ(orvane.GetPlace(), u"\\Photos\\Trip");
@@ -112,6 +114,17 @@ TEST(BrowserCommands, NotesOutliveARestartUntilAResetIsConfirmed)
         orvane.TapText(answer);
         EXPECT_EQ(notes_after_restart(), (Rows{note, u""}));
     }
+}
+
+TEST(BrowserCommands, ASlideShowOfFoldersAloneBeeps)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\Trip\\a.jpg");
+    orvane.AddPhoto(u"\\Photos\\Home\\b.jpg");
+    orvane.Launch(u"\\Photos");
+    orvane.ChooseFromMainMenu({u"Slide Show"});
+    EXPECT_EQ(orvane.GetDesktop().beeps, 1);
+    EXPECT_FALSE(orvane.GetBrowser().IsViewerShown());
 }
 
 TEST(BrowserCommands, TheCameraIsOfferedOnlyWithAProgramAndShowsWhatItTook)
