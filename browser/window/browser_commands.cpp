@@ -19,6 +19,7 @@
 #include "viewer/tools/clip_picture_dialog.h"
 #include "viewer/tools/picture_targets.h"
 #include "viewer/web/map_location.h"
+#include "viewer/window/picture_window.h"
 
 namespace orvane::browser {
 
@@ -301,12 +302,24 @@ void CBrowserWnd::DeleteCacheFiles()
 
 void CBrowserWnd::ResetItem(int index)
 {
+    // The question is only whether the notes go too: a No still takes back how the picture is shown.
+    constexpr Flags<ResetGroup> kViewing{ResetGroup::Zoom, ResetGroup::Position, ResetGroup::Rotation,
+                                         ResetGroup::ColorAdjust, ResetGroup::Thumbnail};
     const ItemId id = items_.GetItem(index)->GetId();
-    CItem* const item = Confirm(IDS_CONFIRM_RESET_ITEM) ? items_.Find(id) : nullptr;
+    const int answer = ShowMessageBoxById(IDS_APP_TITLE, IDS_CONFIRM_RESET_ITEM, MB_YESNO | MB_ICONQUESTION);
+    CItem* const item = answer == IDYES || answer == IDNO ? items_.Find(id) : nullptr;
     if (!item)
         return;
     StopLoader();
-    item->ClearCache(ForgetCache::Yes);
+    if (answer == IDYES)
+        item->ClearCache(ForgetCache::Yes);
+    else if (item->IsPicture())
+        item->Reset(kViewing);
+    else
+        item->ClearCache(ForgetCache::No);
+    // From the viewer's Properties: the viewer would store its picture's state again when it is left.
+    if (picture_window_ && picture_window_->GetEntry() == item)
+        picture_window_->ReloadEntry();
     list_view_->Invalidate();
     ScanVisibleRange();
 }

@@ -157,6 +157,9 @@ void CBrowserWnd::StartSlideShow()
     if (!slide_show_)
         slide_show_ = std::make_unique<viewer::CSlideShow>(*this, *picture_window_, *this);
     slide_show_->SetState(SlideShowState::Running);
+    // A list of folders alone has nothing to show.
+    if (slide_show_->GetState() == SlideShowState::Stopped)
+        platform::MessageBeep();
     DropEndedSlideShow();
 }
 

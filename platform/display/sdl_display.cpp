@@ -1,9 +1,11 @@
 #include "platform/display/sdl_display.h"
 
+#include "platform/display/lost_display.h"
 #include "platform/display/sdl_input.h"
 #include "platform/display/signal_watcher.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/icon.h"
+#include "platform/system/memory_pressure.h"
 #include "platform/text/convert.h"
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace orvane::platform {
 namespace {
@@ -18,6 +21,8 @@ namespace {
 using Kind = DisplayEvent::Kind;
 
 constexpr int kSmallestSide = 240;
+/// From this shorter side on, the screens are laid out at twice the size, for good.
+constexpr int kLargeSide = 480;
 
 bool IsSet(const char* variable)
 {
@@ -44,14 +49,22 @@ void SetHints(bool is_x11)
 
 class SdlDisplay final : public Display {
 public:
-    explicit SdlDisplay(SDL_Window* window) : window_(window), signals_(std::in_place, [this] { Wake(); }) {}
+    explicit SdlDisplay(SDL_Window* window)
+        : window_(window), signals_(std::in_place, [this] { Wake(); }), memory_(std::in_place, [this] {
+              is_memory_low_ = true;
+              Wake();
+          })
+    {
+    }
 
+    /// The signals are watched to the last, so that a signal still ends a shutdown that hangs.
     ~SdlDisplay() override
     {
-        signals_.reset();
+        memory_.reset();
         SDL_FreeCursor(wait_cursor_);
         SDL_DestroyWindow(window_);
         SDL_Quit();
+        signals_.reset();
     }
 
     Size GetSize() const override
@@ -121,6 +134,8 @@ private:
     std::optional<std::uint32_t> last_idle_reset_;
     std::atomic<bool> is_woken_ = false;
     std::optional<SignalWatcher> signals_;
+    std::atomic<bool> is_memory_low_ = false;
+    std::optional<MemoryPressureWatcher> memory_;
 };
 
 void SdlDisplay::Present(const Bitmap& screen, const Rect& changed)
@@ -152,6 +167,8 @@ std::optional<DisplayEvent> SdlDisplay::PollEvent()
         Raise();
     if (signals_->TakeCloseRequest())
         input_.Push({Kind::CloseRequested});
+    if (is_memory_low_.exchange(false))
+        input_.Push({Kind::LowMemory});
     return input_.Take();
 }
 
@@ -191,8 +208,14 @@ void SdlDisplay::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         input_.Push({Kind::Activated});
         break;
+    // A minimised window is in the background, also where the desktop leaves it the keyboard.
     case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
         input_.Push({Kind::Deactivated});
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)
+            input_.Push({Kind::Activated});
         break;
     default:
         break;
@@ -238,12 +261,17 @@ Result<std::unique_ptr<Display>, std::string> OpenSdlDisplay(Size size)
         window = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,
                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     }
+    if (window && std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        EndProgramWhenX11DisplayIsLost();
     if (!window) {
         std::string reason = std::string("cannot open the display: ") + SDL_GetError();
         SDL_Quit();
         return reason;
     }
-    const int smallest = std::min({kSmallestSide, size.width, size.height});
+    // The layout keeps the scale that the first size gave it: one made for a large screen would be cut
+    // off in a window narrower than that.
+    const int shorter = std::min(size.width, size.height);
+    const int smallest = shorter >= kLargeSide ? kLargeSide : std::min(kSmallestSide, shorter);
     SDL_SetWindowMinimumSize(window, smallest, smallest);
     return std::unique_ptr<Display>(std::make_unique<SdlDisplay>(window));
 }

@@ -1,21 +1,34 @@
 #include "platform/display/signal_watcher.h"
 
+#include "platform/system/device.h"
+
 #include <semaphore.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 
 namespace orvane::platform {
 namespace {
 
 sem_t signalled;
+constexpr int kSecondsToEnd = 10;
+
 std::atomic<bool> wants_close = false;
 std::atomic<bool> wants_raise = false;
+/// Never taken back, unlike `wants_close`: it starts the time that the program has to end in order.
+std::atomic<bool> was_asked_to_close = false;
 
 void OnSignal(int signal)
 {
     const int saved_errno = errno;
     (signal == kRaiseSignal ? wants_raise : wants_close) = true;
+    if (signal != kRaiseSignal)
+        was_asked_to_close = true;
     sem_post(&signalled);
     errno = saved_errno;
 }
@@ -32,17 +45,52 @@ void Catch(int signal)
     sigaction(signal, &action, nullptr);
 }
 
+timespec SecondsFromNow(int seconds)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    now.tv_sec += seconds;
+    return now;
+}
+
+/// Waits for the next signal; false when the deadline has passed first.
+bool AwaitSignal(const std::optional<timespec>& deadline)
+{
+    while (true) {
+        const int result =
+            deadline ? sem_clockwait(&signalled, CLOCK_MONOTONIC, &*deadline) : sem_wait(&signalled);
+        if (result == 0)
+            return true;
+        if (errno == ETIMEDOUT)
+            return false;
+    }
+}
+
+/// A signal must end the program even when its orderly way out is stuck, say in a call to a display that has
+/// gone. The settings are not saved here: what is stuck may hold them.
+[[noreturn]] void EndStuckProgram()
+{
+    ReportStartFailure("asked to end, it did not within " + std::to_string(kSecondsToEnd) +
+                       " seconds, and ends now without saving");
+    _exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 SignalWatcher::SignalWatcher(std::function<void()> wake)
 {
     sem_init(&signalled, 0, 0);
+    was_asked_to_close = false;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, kRaiseSignal})
         Catch(signal);
     thread_ = std::jthread([wake = std::move(wake)](const std::stop_token& stop) {
+        std::optional<timespec> deadline;
         while (!stop.stop_requested()) {
-            if (sem_wait(&signalled) == 0)
-                wake();
+            if (!AwaitSignal(deadline))
+                EndStuckProgram();
+            if (was_asked_to_close && !deadline)
+                deadline = SecondsFromNow(kSecondsToEnd);
+            wake();
         }
     });
 }

@@ -16,7 +16,7 @@ public:
     explicit SignalWatcher(std::function<void()> wake);
     ~SignalWatcher();
 
-    /// SIGINT, SIGTERM or SIGHUP.
+    /// SIGINT, SIGTERM or SIGHUP. A program that has not ended 10 seconds after one is ended then.
     bool TakeCloseRequest();
     bool TakeRaiseRequest();
 

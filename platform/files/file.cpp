@@ -4,6 +4,7 @@
 #include "platform/files/location.h"
 #include "platform/files/name_index.h"
 #include "platform/files/sharing.h"
+#include "platform/files/unnamed_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -221,6 +222,58 @@ Result<File> CreateFile(std::u16string_view path, FileAccess access, FileShare s
     if (const ErrorCode error = Claim(*open, access, share, creation); error != ErrorCode::Success)
         return error;
     return File(std::move(open));
+}
+
+Result<File> CreateUnnamedFile(std::u16string_view target)
+{
+    if (const ErrorCode error = AskFileCallHook(FileCall::CreateUnnamed, target); error != ErrorCode::Success)
+        return error;
+    // Such a file is named through its descriptor's entry in /proc.
+    static const bool can_be_named = access("/proc/self/fd", X_OK) == 0;
+    const std::size_t last = target.rfind(u'\\');
+    if (!can_be_named || last == target.npos)
+        return ErrorCode::NotSupported;
+    const auto folder = Locate(last == 0 ? std::u16string_view(u"\\") : target.substr(0, last));
+    if (!folder || !folder->Exists())
+        return folder ? ErrorCode::PathNotFound : folder.error();
+
+    const int number = RetryInterrupted([&] {
+        return open(folder->desktop_path.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOCTTY, kNewFileMode);
+    });
+    if (number < 0) {
+        // A kernel that knows no such files opens the folder itself, which cannot be written.
+        if (errno == EOPNOTSUPP || errno == EISDIR)
+            return ErrorCode::NotSupported;
+        return errno == ENOENT || errno == ENOTDIR ? ErrorCode::PathNotFound : ErrorFromErrno(errno);
+    }
+    auto open = std::make_unique<File::Open>();
+    open->descriptor = Descriptor(number);
+    open->path = target;
+    open->desktop_path =
+        JoinDesktopPath(folder->desktop_path, GetStoredName(target.substr(last + 1)).value_or(""));
+    open->is_writable = true;
+    open->has_unflushed_name = true;
+    if (const ErrorCode error = Claim(*open, FileAccess::ReadWrite, FileShare::None, FileCreation::CreateNew);
+        error != ErrorCode::Success)
+        return error;
+    return File(std::move(open));
+}
+
+ErrorCode NameFile(File& file, std::u16string_view path)
+{
+    File::Open* const open = file.open_.get();
+    if (!open)
+        return ErrorCode::InvalidHandle;
+    const auto target = Locate(path, FileCall::Move);
+    if (const ErrorCode error = target ? CheckVacant(*target) : target.error(); error != ErrorCode::Success)
+        return error;
+    const std::string self = "/proc/self/fd/" + std::to_string(open->descriptor.Get());
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target->desktop_path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return ErrorFromErrno(errno);
+    NoteNameAdded(target->desktop_path);
+    open->path = path;
+    open->desktop_path = target->desktop_path;
+    return ErrorCode::Success;
 }
 
 Result<std::vector<std::uint8_t>> ReadFileBytes(std::u16string_view path)

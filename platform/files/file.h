@@ -68,6 +68,8 @@ public:
     explicit File(std::unique_ptr<Open> open);
 
 private:
+    friend ErrorCode NameFile(File& file, std::u16string_view path);
+
     std::unique_ptr<Open> open_;
 };
 

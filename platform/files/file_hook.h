@@ -10,7 +10,8 @@ namespace orvane::platform {
 /// The calls that reach the disk.
 enum class FileCall {
     Open,
-    Create, ///< An open that may create or empty the file.
+    Create,        ///< An open that may create or empty the file.
+    CreateUnnamed, ///< Of a file that is given its name only once it is whole.
     Read,
     Write,
     SetEnd,

@@ -1,6 +1,7 @@
 #include "platform/files/pending_file.h"
 
 #include "platform/files/file_system.h"
+#include "platform/files/unnamed_file.h"
 #include "platform/text/format.h"
 
 #include <atomic>
@@ -11,6 +12,9 @@ namespace {
 
 constexpr std::size_t kCopyBlockSize = std::size_t{256} * 1024;
 
+// A name can be taken only by what a crash left behind.
+constexpr int kHiddenNameAttempts = 100;
+
 std::atomic<unsigned> next_pending_number = 0;
 
 /// With its trailing backslash.
@@ -18,6 +22,11 @@ std::u16string GetFolder(std::u16string_view path)
 {
     const std::size_t last = path.rfind(u'\\');
     return std::u16string(last == path.npos ? u"\\" : path.substr(0, last + 1));
+}
+
+std::u16string MakeHiddenName(std::u16string_view target)
+{
+    return Format(u"%s.orvane-%d-%u.tmp", GetFolder(target), getpid(), next_pending_number++);
 }
 
 /// Clearing up after a failure is not one of the calls that the hook can fail.
@@ -66,15 +75,17 @@ PendingFile::~PendingFile()
 
 Result<PendingFile> PendingFile::Create(std::u16string_view target)
 {
-    // A name can be taken only by what a crash left behind.
-    constexpr int kAttempts = 100;
+    auto unnamed = CreateUnnamedFile(target);
+    if (unnamed)
+        return PendingFile(std::move(*unnamed), {}, std::u16string(target));
+    if (unnamed.error() != ErrorCode::NotSupported)
+        return unnamed.error();
     for (int attempt = 1;; ++attempt) {
-        std::u16string path =
-            Format(u"%s.orvane-%d-%u.tmp", GetFolder(target), getpid(), next_pending_number++);
+        std::u16string path = MakeHiddenName(target);
         auto file = CreateFile(path, FileAccess::ReadWrite, FileShare::None, FileCreation::CreateNew);
         if (file)
             return PendingFile(std::move(*file), std::move(path), std::u16string(target));
-        if (file.error() != ErrorCode::FileExists || attempt == kAttempts)
+        if (file.error() != ErrorCode::FileExists || attempt == kHiddenNameAttempts)
             return file.error();
     }
 }
@@ -82,18 +93,47 @@ Result<PendingFile> PendingFile::Create(std::u16string_view target)
 ErrorCode PendingFile::Commit(IfExists if_exists, Durability durability)
 {
     ErrorCode error = durability == Durability::Flushed ? file_.FlushData() : ErrorCode::Success;
-    if (error == ErrorCode::Success)
-        error = file_.Close();
     if (error != ErrorCode::Success)
         return error;
+    if (path_.empty()) {
+        error = NameFile(file_, target_);
+        if (error == ErrorCode::Success)
+            return KeepName(file_.Close(), durability);
+        if (error != ErrorCode::AlreadyExists)
+            return error;
+        if (if_exists == IfExists::Fail)
+            return ErrorCode::FileExists;
+        // Only a file with a name can take the place of another in one step.
+        if (error = TakeHiddenName(); error != ErrorCode::Success)
+            return error;
+    }
 
+    if (error = file_.Close(); error != ErrorCode::Success)
+        return error;
     error = MoveFile(path_, target_);
     if (error == ErrorCode::AlreadyExists)
         return if_exists == IfExists::Replace ? DeleteAndRenameFile(target_, path_) : ErrorCode::FileExists;
     if (error != ErrorCode::Success)
         return error;
     path_.clear();
-    if (durability == Durability::Flushed)
+    return KeepName(ErrorCode::Success, durability);
+}
+
+ErrorCode PendingFile::TakeHiddenName()
+{
+    for (int attempt = 1;; ++attempt) {
+        std::u16string path = MakeHiddenName(target_);
+        const ErrorCode error = NameFile(file_, path);
+        if (error == ErrorCode::Success)
+            path_ = std::move(path);
+        if (error != ErrorCode::AlreadyExists || attempt == kHiddenNameAttempts)
+            return error;
+    }
+}
+
+ErrorCode PendingFile::KeepName(ErrorCode error, Durability durability)
+{
+    if (error == ErrorCode::Success && durability == Durability::Flushed)
         error = FlushDirectory(GetFolder(target_));
     if (error != ErrorCode::Success)
         Unlink(target_);

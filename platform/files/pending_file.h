@@ -11,8 +11,9 @@ enum class IfExists { Fail, Replace };
 /// Whether a new file must be on the disk before the call returns. One that replaces another always is.
 enum class Durability { Cached, Flushed };
 
-/// A file that takes its name only once it is whole. Until then it is a hidden file beside the target, which
-/// is deleted if this is destroyed first.
+/// A file that takes its name only once it is whole. Until then it has no name, or, where the file system
+/// cannot keep a file without one, it is a hidden file beside the target. Either is gone if this is destroyed
+/// first.
 class PendingFile {
 public:
     static Result<PendingFile> Create(std::u16string_view target);
@@ -30,10 +31,13 @@ public:
 
 private:
     PendingFile(File file, std::u16string path, std::u16string target);
+    ErrorCode TakeHiddenName();
+    /// Once the new file has its name, the rest must work too, or it goes.
+    ErrorCode KeepName(ErrorCode error, Durability durability);
     void Discard();
 
     File file_;
-    std::u16string path_;
+    std::u16string path_; ///< The hidden name; empty while the file has none.
     std::u16string target_;
 };
 

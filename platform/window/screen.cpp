@@ -111,11 +111,6 @@ bool ChangeDisplaySettingsEx(DisplayOrientation orientation)
     return true;
 }
 
-DisplayOrientation GetDisplayOrientation()
-{
-    return GetWindowSystem().orientation;
-}
-
 bool SHFullScreen(WindowHandle window, std::uint32_t state)
 {
     if (!IsWindow(window))

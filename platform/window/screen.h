@@ -24,7 +24,6 @@ inline constexpr char16_t kRotationKey[] = u"System\\GDI\\Rotation";
 
 /// A quarter turn swaps the screen's width and height; its windows get `WM_SIZE` before this returns.
 bool ChangeDisplaySettingsEx(DisplayOrientation orientation);
-DisplayOrientation GetDisplayOrientation();
 
 inline constexpr std::uint32_t SHFS_SHOWTASKBAR = 0x01;
 inline constexpr std::uint32_t SHFS_HIDETASKBAR = 0x02;
@@ -35,6 +34,7 @@ inline constexpr std::uint32_t SHFS_HIDESTARTICON = 0x20;
 
 /// Our screen has no bars to draw, so this only keeps their state.
 bool SHFullScreen(WindowHandle window, std::uint32_t state);
+/// Only tests read it, to see that the frame asks for the whole screen while it is in front.
 bool IsTaskBarHidden();
 
 /// Tells the desktop that the user is still there. Any thread.

@@ -17,7 +17,9 @@
 #include "skin/controls/edit_control.h"
 #include "skin/controls/text_control.h"
 #include "skin/dialogs/message_box.h"
+#include "skin/string_ids.h"
 #include "skin/window/skin_window.h"
+#include "viewer/string_ids.h"
 
 namespace orvane::sharing {
 
@@ -41,10 +43,8 @@ enum LoginControl {
     IDC_ABORT = 3,
 };
 
-constexpr int IDS_PRODUCT = 101;
 constexpr int IDS_LOGIN_FAILED = 1211;
 constexpr int IDS_NOT_CONNECTED = 1212;
-constexpr int IDS_CANCEL = 15003;
 constexpr int IDS_ABORT = 15004;
 constexpr int kLoginEnded = 8;
 constexpr std::size_t kMostLoginLength = 63;
@@ -267,7 +267,7 @@ private:
     /// Offers to bring up a connection; false when the user declines or none comes.
     bool Connect()
     {
-        if (ShowMessageBoxEx(nullptr, IDS_PRODUCT, foundation::LoadResString(IDS_NOT_CONNECTED),
+        if (ShowMessageBoxEx(nullptr, viewer::IDS_APP_TITLE, foundation::LoadResString(IDS_NOT_CONNECTED),
                              MB_OKCANCEL | MB_ICONEXCLAMATION) != platform::IDOK) {
             login_result_ = SOCIAL_CANCELLED;
             return false;
@@ -310,7 +310,7 @@ bool RunLoginDialog(CSocialClient& client, std::u16string_view key_path)
         return true;
     // A login that failed says so, unless the user chose to stop it.
     if (result == kLoginEnded && dialog.GetLoginResult() != SOCIAL_CANCELLED && !dialog.IsAborted())
-        ShowMessageBoxEx(nullptr, IDS_PRODUCT, foundation::LoadResString(IDS_LOGIN_FAILED),
+        ShowMessageBoxEx(nullptr, viewer::IDS_APP_TITLE, foundation::LoadResString(IDS_LOGIN_FAILED),
                          MB_OK | MB_ICONHAND);
     return false;
 }

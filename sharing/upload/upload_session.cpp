@@ -15,7 +15,9 @@
 #include "sharing/social/social_ids.h"
 #include "sharing/upload/upload_template.h"
 #include "shell/dialogs/progress.h"
+#include "shell/string_ids.h"
 #include "viewer/export/copies.h"
+#include "viewer/string_ids.h"
 
 namespace orvane::sharing {
 
@@ -24,11 +26,9 @@ using catalog::CItem;
 
 namespace {
 
-constexpr int IDS_PRODUCT = 101;
 constexpr int IDS_COPY = 1191;
 constexpr int IDS_UPLOADING_TO = 1358;
 constexpr int IDS_RESIZING = 1359;
-constexpr int IDS_FILE = 4393;
 constexpr int IDS_SETTINGS_MISSING = 13020;
 constexpr int IDS_UPLOAD_FAILED = 13021;
 constexpr std::u16string_view kSharingTitle = u"Upload to Flickr";
@@ -62,7 +62,7 @@ std::u16string Join(const std::vector<std::u16string>& texts)
 
 void TellUser(int format_id, std::u16string_view detail)
 {
-    skin::ShowMessageBoxEx(nullptr, IDS_PRODUCT,
+    skin::ShowMessageBoxEx(nullptr, viewer::IDS_APP_TITLE,
                            platform::Format(foundation::LoadResString(format_id), detail),
                            skin::MB_OK | skin::MB_ICONEXCLAMATION);
 }
@@ -228,7 +228,7 @@ CUploadSession::~CUploadSession()
 
 int CUploadSession::MessageBox(std::u16string_view text, skin::MessageBoxFlags flags)
 {
-    return skin::ShowMessageBoxEx(nullptr, IDS_PRODUCT, text, flags);
+    return skin::ShowMessageBoxEx(nullptr, viewer::IDS_APP_TITLE, text, flags);
 }
 
 UploadFile CUploadSession::NextFile()

@@ -74,6 +74,8 @@ TEST(BrowserCommands, ActionsSwapsTheBarsAndWorksOnTheCheckedEntries)
     EXPECT_THAT(orvane.GetMenuRows(), ElementsAre(u"Send To", u"Upload To", u"Copy to Folder",
                                                   u"Move to Folder", u"Rename", u"Delete"));
     orvane.Choose({u"Rename"});
+    EXPECT_TRUE(orvane.Shows(u"Not implemented yet"));
+    orvane.TapText(u"OK");
     EXPECT_TRUE(orvane.Shows(u"Menu"));
     orvane.OpenEntry(u"Trip");
     EXPECT_EQ(orvane.GetPlace(), u"\\Photos\\Trip");
@@ -85,8 +87,10 @@ TEST(BrowserCommands, NotesOutliveARestartUntilAResetIsConfirmed)
     orvane.AddPhoto(u"\\Photos\\a.jpg", kRed);
     orvane.AddPhoto(u"\\Photos\\b.jpg", kGreen);
     orvane.Launch(u"\\Photos");
-    for (catalog::CItem* item : orvane.GetBrowser().GetItems().GetEntries())
+    for (catalog::CItem* item : orvane.GetBrowser().GetItems().GetEntries()) {
         item->SetTextNote(u"note");
+        item->SetRotation(90);
+    }
     const auto notes_after_restart = [&] {
         orvane.Relaunch(u"\\Photos");
         const catalog::CItemList& items = orvane.GetBrowser().GetItems();
@@ -95,6 +99,10 @@ TEST(BrowserCommands, NotesOutliveARestartUntilAResetIsConfirmed)
 
     orvane.ChooseFromEntryMenu(u"a", {u"Edit", u"Reset Item"});
     orvane.TapText(u"No");
+    // A No keeps the notes, but not the turn.
+    EXPECT_TRUE(orvane.GetBrowser().GetItems().GetItem(0)->GetViewState().rotation ==
+                catalog::ViewState::kUnsetRotation);
+    EXPECT_EQ(orvane.GetBrowser().GetItems().GetItem(0)->GetTextNote(), u"note");
     orvane.ChooseFromEntryMenu(u"b", {u"Edit", u"Reset Item"});
     orvane.TapText(u"Yes");
     EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"b"), kGreen));
@@ -106,6 +114,17 @@ TEST(BrowserCommands, NotesOutliveARestartUntilAResetIsConfirmed)
         orvane.TapText(answer);
         EXPECT_EQ(notes_after_restart(), (Rows{note, u""}));
     }
+}
+
+TEST(BrowserCommands, ASlideShowOfFoldersAloneBeeps)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\Trip\\a.jpg");
+    orvane.AddPhoto(u"\\Photos\\Home\\b.jpg");
+    orvane.Launch(u"\\Photos");
+    orvane.ChooseFromMainMenu({u"Slide Show"});
+    EXPECT_EQ(orvane.GetDesktop().beeps, 1);
+    EXPECT_FALSE(orvane.GetBrowser().IsViewerShown());
 }
 
 TEST(BrowserCommands, TheCameraIsOfferedOnlyWithAProgramAndShowsWhatItTook)

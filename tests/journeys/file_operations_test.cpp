@@ -1,3 +1,5 @@
+#include "platform/base/scope_guard.h"
+#include "platform/files/file_hook.h"
 #include "platform/files/file_system.h"
 #include "platform/text/convert.h"
 #include "platform/text/format.h"
@@ -10,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 namespace orvane::test {
@@ -209,8 +212,20 @@ TEST(FileOperations, AMoveThatIsCancelledOrClosedInMidFileLosesNothing)
         PictureFolder orvane;
         orvane.WriteFile(u"\\Roll\\b.jpg", large);
         orvane.RunOnAll(u"Move to Folder");
-        orvane.InterruptWhen(
-            [&] { return !orvane.Exists(u"\\Roll\\a.jpg") && orvane.List(u"\\Card").size() > 1; });
+        // Nothing of b shows on the card until its copy is whole: only its writes tell that it is under way.
+        std::atomic<int> writes_to_card = 0;
+        platform::SetFileCallHook([&](platform::FileCall call, std::u16string_view path) {
+            if (call == platform::FileCall::Write && path.starts_with(u"\\Card\\"))
+                ++writes_to_card;
+            return ErrorCode::Success;
+        });
+        const ScopeGuard unhook([] { platform::SetFileCallHook({}); });
+        int writes_of_a = -1;
+        orvane.InterruptWhen([&] {
+            if (writes_of_a < 0 && !orvane.Exists(u"\\Roll\\a.jpg"))
+                writes_of_a = writes_to_card;
+            return writes_of_a >= 0 && writes_to_card > writes_of_a;
+        });
         orvane.TapText(u"Card");
         ASSERT_NE(FindControl(shell::IDC_PROGRESS_CANCEL), nullptr) << orvane.DescribeTexts();
         if (closes) {

@@ -54,6 +54,19 @@ TEST_F(RealProgram, ShowsAFolderTakesAClickStandsAloneAndEndsInOrder)
     EXPECT_TRUE(fs::exists(home.Path() / ".config/orvane/registry.ini"));
 }
 
+TEST_F(RealProgram, EndsWithinSecondsWhenItsDisplayGoesAway)
+{
+    AddPhoto("Photos/red.jpg", kRed);
+    Process program({BinDir() / "orvane", home.Path() / "Photos"}, options);
+    TakeWindow("Talvo Orvane");
+    EXPECT_TRUE(ComesToShow(kRed));
+
+    server.Signal(SIGKILL);
+    const ProcessResult result = program.Wait(5000);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "orvane: the connection to the display was lost\n");
+}
+
 TEST_F(RealProgram, NamesTheSkinThatItCannotLoad)
 {
     const fs::path program = home.Path() / "orvane";

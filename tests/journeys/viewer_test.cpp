@@ -141,6 +141,37 @@ TEST(Viewer, AdjustsThePictureAndTheEditPanesCloseAgain)
     EXPECT_GT(orvane.GetBrowser().GetItems().GetItem(2)->GetColorAdjust().brightness, 0);
 }
 
+TEST(Viewer, AResetInThePropertiesIsWhatTheViewShowsAndKeeps)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"c");
+    orvane.ShowTools();
+    orvane.TapShown(IDC_ROTATE_LEFT);
+    orvane.TapBarTab(IDC_EDIT_CONTRAST);
+    const Rect slider = orvane.Get(IDC_BRIGHTNESS).GetRect();
+    orvane.Drag(slider.Center(), {slider.right - 2, slider.Center().y});
+    orvane.TapBarTab(IDC_EDIT_DONE);
+
+    orvane.WaitForLoader();
+    orvane.ShowTools();
+    orvane.TapShown(CMD_MENU);
+    orvane.Choose({u"Properties"});
+    orvane.TapTab(CMD_MENU);
+    orvane.Choose({u"Reset Item"});
+    orvane.TapText(u"Yes");
+    orvane.PressKey(platform::VK_ESCAPE);
+    EXPECT_EQ(orvane.GetView().GetRotation(), 0);
+    EXPECT_EQ(orvane.GetView().GetColorAdjust().brightness, 0);
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kBlue));
+
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    const catalog::CItem& item = *orvane.GetBrowser().GetItems().GetItem(2);
+    EXPECT_EQ(item.GetColorAdjust().brightness, 0);
+    EXPECT_EQ(item.GetViewState().rotation, catalog::ViewState::kUnsetRotation);
+}
+
 TEST(Viewer, TurnsThePagesOfADocumentAndPlaysAnAnimation)
 {
     Viewing orvane;

@@ -118,6 +118,38 @@ TEST_F(ReadingTest, UnpacksFourBitRunsLiteralsAndJumps)
     EXPECT_EQ(row(2), (std::vector{0, 1, 0, 1}));
 }
 
+TEST_F(ReadingTest, ShrinksRowsThatCodesSkipAsIfTheyCameOneByOne)
+{
+    // 400 by 300, bottom up: 100 red rows, a jump over 100 rows, 40 blue rows, the end of the picture; and a
+    // GIF of a red band on white.
+    Shell(R"(printf 'BM\0\0\0\0\0\0\0\0\102\0\0\0\50\0\0\0\220\1\0\0\54\1\0\0\1\0\10\0\1\0\0\0' >r.bmp;
+             printf '\0\0\0\0\0\0\0\0\0\0\0\0\3\0\0\0\0\0\0\0\0\0\0\0\0\0\377\0\377\0\0\0' >>r.bmp;
+             for i in $(seq 100); do printf '\377\1\221\1\0\0'; done >>r.bmp;
+             printf '\0\2\0\144' >>r.bmp;
+             for i in $(seq 40); do printf '\377\2\221\2\0\0'; done >>r.bmp;
+             printf '\0\1' >>r.bmp;
+             convert -size 400x300 xc:white -fill red -draw 'rectangle 7,200 300,260' r.gif)");
+    // Each crop begins within a run of rows.
+    const std::pair<const char*, Rect> cases[] = {{"r.bmp", {0, 0, 400, 150}}, {"r.gif", {0, 150, 400, 300}}};
+    for (const auto& [name, crop] : cases) {
+        ASSERT_EQ(Load(name, {.flags = ImageLoadFlag::FullSize}), IMG_OK);
+        ASSERT_EQ(Save("whole.png"), IMG_OK);
+        for (const Size wanted : {Size{40, 30}, Size{70, 52}, Size{133, 97}}) {
+            SCOPED_TRACE(testing::Message() << name << " " << wanted.width);
+            ASSERT_EQ(Load(name, {.flags = ImageLoadFlag::Fit,
+                                  .wanted_width = wanted.width,
+                                  .wanted_height = wanted.height,
+                                  .crop = crop}),
+                      IMG_OK);
+            const Size size = picture_.GetSize();
+            EXPECT_LE(DifferenceFrom("whole.png -crop 400x150+0+" + std::to_string(crop.top) +
+                                     " +repage -scale " + std::to_string(size.width) + "x" +
+                                     std::to_string(size.height) + "!"),
+                      1);
+        }
+    }
+}
+
 TEST_F(ReadingTest, TurnsUprightAndCropsInAllEightOrientations)
 {
     Shell("cjpeg -quality 100 -sample 1x1 photo.ppm >o.jpg; pnmtopng photo.ppm >o.png; convert photo.ppm "

@@ -14,13 +14,17 @@
 #include "platform/window/queue.h"
 #include "platform/window/screen.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace {
 
 using namespace orvane::platform;
 
 constexpr char16_t kWindowClass[] = u"ScreenProbe";
+/// With PROBE_FOREGROUND set, the probe says when it goes to the background and comes back, once it is ready.
+bool says_foreground = false;
 
 void Say(const std::string& line)
 {
@@ -49,6 +53,14 @@ void OnPress(WindowHandle window, Point point)
     Say("chose " + std::to_string(TrackPopupMenu({{1, u"One"}}, point, window)));
 }
 
+/// With PROBE_STUCK set, the probe stands for a program whose way out never ends.
+void EndOfWindow()
+{
+    Say("destroyed");
+    while (std::getenv("PROBE_STUCK"))
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 LResult ProbeProc(WindowHandle window, MessageId message, WParam wparam, LParam lparam)
 {
     if (message == WM_PAINT)
@@ -59,8 +71,10 @@ LResult ProbeProc(WindowHandle window, MessageId message, WParam wparam, LParam 
         OnPress(window, PointFrom(lparam));
     else if (message == WM_KEYDOWN)
         Say("key " + std::to_string(wparam) + " after " + ToUtf8(GetWindowText(GetFocus())));
+    else if (message == WM_ACTIVATE && says_foreground)
+        Say(GetForegroundWindow() ? "foreground" : "background");
     else if (message == WM_DESTROY)
-        Say("destroyed");
+        EndOfWindow();
     return DefWindowProc(window, message, wparam, lparam);
 }
 
@@ -77,6 +91,7 @@ void Run()
                              .parent = window}));
     UpdateWindow(window);
     Say("ready");
+    says_foreground = std::getenv("PROBE_FOREGROUND") != nullptr;
     for (Message message; GetMessage(message);) {
         TranslateMessage(message);
         DispatchMessage(message);

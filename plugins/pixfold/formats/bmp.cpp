@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <climits>
+#include <utility>
 
 namespace orvane::pixfold {
 namespace {
@@ -32,29 +33,35 @@ class RunReader {
 public:
     RunReader(Source& source, int bits) : source_(source), bits_(bits) {}
 
-    bool ReadRow(Bytes& row)
+    /// Fills the next row, and answers how many rows it stands for: the codes can skip rows, up to all the
+    /// rest of the picture, and those are all the same. None at the end of the data.
+    int ReadRows(Bytes& row)
     {
         enum Escape { EndOfRow, EndOfPicture, Jump };
         std::fill(row.begin(), row.end(), 0);
-        while (rows_to_skip_ == 0) {
+        if (rows_skipped_ > 0)
+            return std::exchange(rows_skipped_, 0);
+        while (true) {
             const int count = source_.Get();
             const int value = source_.Get();
             if (value < 0)
-                return false;
+                return 0;
             if (count > 0) {
                 Put(row, Bytes(count, value), count);
             } else if (value == EndOfRow || value == EndOfPicture) {
                 x_ = 0;
-                rows_to_skip_ = value == EndOfRow ? 1 : INT_MAX;
+                rows_skipped_ = value == EndOfRow ? 0 : INT_MAX;
+                return 1;
             } else if (value == Jump) {
                 x_ += std::max(source_.Get(), 0);
-                rows_to_skip_ = std::max(source_.Get(), 0);
+                if (const int rows = source_.Get(); rows > 0) {
+                    rows_skipped_ = rows - 1;
+                    return 1;
+                }
             } else {
                 Put(row, source_.Take((PackedSize(value, bits_) + 1) / 2 * 2), value);
             }
         }
-        --rows_to_skip_;
-        return true;
     }
 
 private:
@@ -68,7 +75,7 @@ private:
     Source& source_;
     int bits_;
     std::size_t x_ = 0;
-    int rows_to_skip_ = 0;
+    int rows_skipped_ = 0;
 };
 
 class BmpDecoder final : public Decoder {
@@ -119,8 +126,9 @@ public:
         source.Seek(pixels_offset_);
         Bytes row(header_.size.width * (bits <= 8 ? 1 : 4));
         if (IsRunLengthCoded()) {
-            for (RunReader runs(source, bits); runs.ReadRow(row) && builder.AddRow(row);) {
-            }
+            RunReader runs(source, bits);
+            for (int rows = runs.ReadRows(row); rows > 0 && builder.AddCopies(row, rows);)
+                rows = runs.ReadRows(row);
             return IMG_OK;
         }
         Bytes packed(platform::GetDibStride(header_.size.width, bits));

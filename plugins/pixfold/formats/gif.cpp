@@ -3,6 +3,8 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
+
 namespace orvane::pixfold {
 namespace {
 
@@ -77,15 +79,30 @@ public:
             if (const ImageResult result = DrawNextFrame(source, builder); result != IMG_OK)
                 return result;
         }
-        if (builder.Begin(header_.size, IsAnimation() ? RowFormat::Rgba : RowFormat::Indexed, palette_)) {
-            for (std::size_t y = 0; builder.AddRow(canvas_.Span().subspan(y * stride, stride));)
-                ++y;
-        }
+        if (builder.Begin(header_.size, IsAnimation() ? RowFormat::Rgba : RowFormat::Indexed, palette_))
+            DeliverCanvas(builder, stride);
         return IMG_OK;
     }
 
 private:
     bool IsAnimation() const { return frames_.size() > 1; }
+
+    /// A screen can be far larger than its frames, and the background rows around them are handed over at
+    /// once.
+    void DeliverCanvas(PictureBuilder& builder, std::size_t stride) const
+    {
+        const ByteSpan canvas = canvas_.Span();
+        const auto row_at = [&](int y) { return canvas.subspan(y * stride, stride); };
+        for (int y = 0, height = header_.size.height; y < height;) {
+            const ByteSpan row = row_at(y);
+            int copies = 1;
+            while (y + copies < height && std::ranges::equal(row_at(y + copies), row))
+                ++copies;
+            if (!builder.AddCopies(row, copies))
+                return;
+            y += copies;
+        }
+    }
 
     /// Frames may each have their own palette, so an animation is put together in full colour.
     std::size_t PixelSize() const { return IsAnimation() ? 4 : 1; }

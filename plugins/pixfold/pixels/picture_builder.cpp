@@ -113,6 +113,38 @@ bool PictureBuilder::AddRow(ByteSpan row)
     return rows_seen_ < taken_.bottom;
 }
 
+bool PictureBuilder::AddCopies(ByteSpan row, int copies)
+{
+    if (!shrinker_ || copies == 1) {
+        while (copies-- > 0) {
+            if (!AddRow(row))
+                return false;
+        }
+        return true;
+    }
+    if (rows_seen_ < taken_.top) {
+        const int above = std::min(copies, taken_.top - rows_seen_);
+        rows_seen_ += above;
+        copies -= above;
+    }
+    const ByteSpan flat = copies > 0 ? Flatten(row) : ByteSpan{};
+    while (copies > 0) {
+        if (rows_seen_ >= taken_.bottom)
+            return false;
+        const int batch = std::min(copies, taken_.bottom - rows_seen_);
+        // As often as row by row.
+        const int next_report = (rows_seen_ + kRowsPerReport - 1) / kRowsPerReport * kRowsPerReport;
+        if (next_report < rows_seen_ + batch && !KeepGoing())
+            return false;
+        const auto added = shrinker_->AddCopies(flat, batch);
+        rows_seen_ += added.copies;
+        copies -= added.copies;
+        if (!added.row.empty())
+            Store(added.row);
+    }
+    return rows_seen_ < taken_.bottom;
+}
+
 bool PictureBuilder::KeepGoing()
 {
     if ((options_.flags.Has(ImageLoadFlag::Abortable) && IsAbortRequested()) ||

@@ -33,6 +33,10 @@ public:
     /// False when no more rows are wanted.
     bool AddRow(ByteSpan row);
 
+    /// Adds the row that many times over, in the time of a few rows when the picture shrinks: a small file
+    /// can state a picture of blank rows that would take minutes one by one.
+    bool AddCopies(ByteSpan row, int copies);
+
     /// Reports progress during work that yields no rows yet. False when the caller wants it to stop.
     bool KeepGoing();
 

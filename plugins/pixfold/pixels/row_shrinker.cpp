@@ -31,6 +31,20 @@ ByteSpan RowShrinker::Add(ByteSpan row)
     return result_;
 }
 
+RowShrinker::Added RowShrinker::AddCopies(ByteSpan row, int copies)
+{
+    // The copies are all of one weight, so their sum is the row times that weight.
+    const int to_complete = (height_missing_ + to_.height - 1) / to_.height;
+    const int whole = std::min(copies, to_complete - 1);
+    if (whole > 0) {
+        Accumulate(row, whole * to_.height);
+        height_missing_ -= whole * to_.height;
+    }
+    if (whole == copies)
+        return {{}, copies};
+    return {Add(row), whole + 1};
+}
+
 void RowShrinker::Accumulate(ByteSpan row, std::uint32_t weight)
 {
     std::uint32_t* sums = sums_.data();

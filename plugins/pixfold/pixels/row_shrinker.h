@@ -13,6 +13,15 @@ public:
     /// Takes the next row. Gives the next row of the small picture when that is complete, else nothing.
     ByteSpan Add(ByteSpan row);
 
+    struct Added {
+        ByteSpan row; ///< As from `Add`.
+        int copies;   ///< How many were taken.
+    };
+
+    /// Takes up to `copies` copies of the next row, no more than complete the next row of the small picture,
+    /// in the time of one: blank rows can come by the million.
+    Added AddCopies(ByteSpan row, int copies);
+
 private:
     void Accumulate(ByteSpan row, std::uint32_t weight);
     template <int Channels>

@@ -4,6 +4,8 @@
 
 namespace orvane::sharing {
 
+struct LoginFinishRanges;
+
 /// The client of the network's REST calls, signed with MD5, and of its mobile pages, for what has no call.
 class CFacebook : public CSocialClient {
 public:
@@ -57,7 +59,7 @@ private:
     const std::u16string* RequestSecurePage(std::u16string_view path, const std::string* body = nullptr);
     std::u16string GetLoginPath() const;
     int PostCredentials(std::u16string_view page);
-    int FinishLogin(std::u16string_view page, int terms_start);
+    int FinishLogin(std::u16string_view page, const LoginFinishRanges& ranges);
     int ReadInboxPages(ThreadList& list, InboxFlags flags, int pages);
     bool EnsureWebSession(const std::u16string*& page, std::u16string_view path);
 

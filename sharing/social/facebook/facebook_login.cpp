@@ -9,12 +9,25 @@ namespace orvane::sharing {
 
 using namespace platform;
 
+/// Where the last steps of a login lie on its progress.
+struct LoginFinishRanges {
+    int authorize_start;
+    int authorize_end;
+    /// Without a terms page the authorizing step is then told all the same.
+    bool always_authorizes;
+    int session_start_without_terms;
+};
+
 namespace {
 
 constexpr std::uint16_t kWebPort = 80;
 constexpr std::uint16_t kSecurePort = 443;
 constexpr std::u16string_view kLogoutMarker = u"logout.php";
 constexpr std::u16string_view kTermsMarker = u"/tos.php";
+
+/// The web session was there before the login.
+constexpr LoginFinishRanges kSessionFound{50, 80, false, 70};
+constexpr LoginFinishRanges kCredentialsTaken{70, 90, true, 80};
 
 } // namespace
 
@@ -54,8 +67,7 @@ int CFacebook::Login(std::u16string_view login, std::u16string_view password)
         return SOCIAL_NO_ANSWER;
     if (Holds(*page, kLogoutMarker)) {
         // A web session exists already.
-        const bool asks_terms = Holds(*page, kTermsMarker);
-        return FinishLogin(std::u16string(*page), asks_terms ? 50 : 70);
+        return FinishLogin(std::u16string(*page), kSessionFound);
     }
     if (!BeginProgress(IDS_SOCIAL_LOGGING_IN, 30, 50, 100))
         return SOCIAL_CANCELLED;
@@ -72,7 +84,7 @@ int CFacebook::Login(std::u16string_view login, std::u16string_view password)
         return SOCIAL_NO_ANSWER;
     if (!Holds(*page, kLogoutMarker))
         return SOCIAL_REFUSED;
-    return FinishLogin(std::u16string(*page), 70);
+    return FinishLogin(std::u16string(*page), kCredentialsTaken);
 }
 
 int CFacebook::PostCredentials(std::u16string_view page)
@@ -96,17 +108,16 @@ int CFacebook::PostCredentials(std::u16string_view page)
     return SOCIAL_OK;
 }
 
-int CFacebook::FinishLogin(std::u16string_view page, int terms_start)
+int CFacebook::FinishLogin(std::u16string_view page, const LoginFinishRanges& ranges)
 {
-    if (Holds(page, kTermsMarker)) {
-        if (!BeginProgress(IDS_SOCIAL_AUTHORIZING, terms_start, terms_start + 20, 100))
-            return SOCIAL_CANCELLED;
+    const bool asks_terms = Holds(page, kTermsMarker);
+    if ((asks_terms || ranges.always_authorizes) &&
+        !BeginProgress(IDS_SOCIAL_AUTHORIZING, ranges.authorize_start, ranges.authorize_end, 100))
+        return SOCIAL_CANCELLED;
+    if (asks_terms)
         AcceptTerms(page, token_);
-        terms_start += 20;
-    } else {
-        terms_start += 10;
-    }
-    if (!BeginProgress(IDS_SOCIAL_GETTING_SESSION, terms_start, 100, 100))
+    const int session_start = asks_terms ? ranges.authorize_end : ranges.session_start_without_terms;
+    if (!BeginProgress(IDS_SOCIAL_GETTING_SESSION, session_start, 100, 100))
         return SOCIAL_CANCELLED;
     return GetSession();
 }

@@ -21,11 +21,23 @@ std::string FirstLine(const std::string& text)
 }
 
 struct RealDisplay : testing::Test, VirtualDesktop {
-    void SetUp() override
+    void SetUp() override { StartProbe(options); }
+
+    void StartProbe(const ProcessOptions& probe_options)
     {
-        probe.emplace(std::vector<std::string>{BinDir() / "screen_probe"}, options);
+        probe.emplace(std::vector<std::string>{BinDir() / "screen_probe"}, probe_options);
         ASSERT_EQ(probe->ReadLine(), "ready");
         window = TakeWindow("Probe");
+    }
+
+    /// Ends the probe in order, and starts another with one more variable.
+    void RestartProbeWith(const std::string& variable)
+    {
+        probe->Signal(SIGTERM);
+        ExpectOrderlyEnd({"destroyed"});
+        ProcessOptions changed = options;
+        changed.environment.push_back(variable);
+        StartProbe(changed);
     }
 
     /// Whether the window comes to show the picture there, give or take how 16 bits are widened.
@@ -43,6 +55,15 @@ struct RealDisplay : testing::Test, VirtualDesktop {
                           expected.Row565(i / size.width)[i % size.width];
             return is_same;
         });
+    }
+
+    /// With a message of one line about it, and a status that says it failed.
+    void ExpectEndWithin(int seconds, const std::string& reason)
+    {
+        const ProcessResult result = probe->Wait(seconds * 1000);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.err, HasSubstr(reason));
+        EXPECT_EQ(result.err, FirstLine(result.err) + "\n");
     }
 
     void ExpectOrderlyEnd(const std::vector<std::string>& last_lines)
@@ -80,6 +101,9 @@ TEST_F(RealDisplay, ShowsTextTakesClicksAndKeysResizesAndCloses)
     EXPECT_EQ(probe->ReadLine(), "size 800 480");
     FillRect(dc, expected->GetBounds(), CreateSolidBrush(Rgb(0, 0, 255)));
     EXPECT_TRUE(Shows(*expected, {600, 440}));
+    // Begun large, the screens would be cut off in a window narrower than a large screen.
+    EXPECT_THAT(RunTool({"xprop", "-id", window, "WM_NORMAL_HINTS"}),
+                HasSubstr("program specified minimum size: 480 by 480"));
 
     RunTool({BinDir() / "close_window", window});
     ExpectOrderlyEnd({"destroyed"});
@@ -91,6 +115,38 @@ TEST_F(RealDisplay, ASignalEndsAnOpenMenuAndThenTheProgram)
     EXPECT_EQ(probe->ReadLine(), "menu");
     probe->Signal(SIGTERM);
     ExpectOrderlyEnd({"chose 0", "destroyed"});
+}
+
+TEST_F(RealDisplay, EndsWhenTheDisplayGoesAway)
+{
+    server.Signal(SIGKILL);
+    ExpectEndWithin(5, "display was lost");
+}
+
+TEST_F(RealDisplay, ASignalEndsAProgramWhoseWayOutIsStuck)
+{
+    RestartProbeWith("PROBE_STUCK=1");
+    probe->Signal(SIGTERM);
+    EXPECT_EQ(probe->ReadLine(), "destroyed");
+    ExpectEndWithin(15, "did not within 10 seconds");
+}
+
+TEST_F(RealDisplay, IsInTheBackgroundWhenMinimisedOrWithoutTheKeyboard)
+{
+    RestartProbeWith("PROBE_FOREGROUND=1");
+
+    // What a desktop does that minimises a window and leaves it the keyboard.
+    RunTool({"xprop", "-id", window, "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
+             "_NET_WM_STATE_HIDDEN"});
+    EXPECT_EQ(probe->ReadLine(), "background");
+    RunTool({"xprop", "-id", window, "-remove", "_NET_WM_STATE"});
+    EXPECT_EQ(probe->ReadLine(), "foreground");
+
+    // Taken off the screen, the window loses the keyboard.
+    RunTool({"xdotool", "windowunmap", "--sync", window});
+    EXPECT_EQ(probe->ReadLine(), "background");
+    RunTool({"xdotool", "windowmap", "--sync", window, "windowfocus", "--sync", window});
+    EXPECT_EQ(probe->ReadLine(), "foreground");
 }
 
 TEST_F(RealDisplay, AnIdleProgramSleeps)

@@ -136,26 +136,38 @@ TEST_F(Files, ACopyIsWholeOrChangesNothingWhicheverCallFails)
 {
     const std::string content(600'000, 'n');
     device.WriteFile(kA, content);
-    for (const ErrorCode error : {ErrorCode::IoDevice, ErrorCode::DiskFull}) {
-        for (const bool replaces : {false, true}) {
-            int failures = 0;
-            for (int n = 1;; ++n) {
-                fs::remove(device.DesktopPath(kB));
-                if (replaces)
-                    device.WriteFile(kB, "old");
-                const test::FileFaults faults(n, error);
-                const ErrorCode result = CopyFile(kA, kB, IfExists::Replace);
-                const bool succeeded = result == ErrorCode::Success;
-                failures += result == error;
-                ASSERT_EQ(device.List(u"\\Temp").size(), succeeded || replaces ? 2u : 1u) << n;
-                if (succeeded || replaces) {
-                    ASSERT_TRUE(device.ReadFile(kB) == (succeeded ? content : "old")) << n;
-                }
-                if (!faults.HasStruck())
-                    break;
+    const struct {
+        ErrorCode error;
+        bool replaces;
+        bool has_unnamed_files;
+    } runs[] = {
+        {ErrorCode::IoDevice, false, true},  {ErrorCode::IoDevice, true, true},
+        {ErrorCode::DiskFull, false, true},  {ErrorCode::DiskFull, true, true},
+        {ErrorCode::IoDevice, false, false}, {ErrorCode::IoDevice, true, false},
+    };
+    for (const auto& [error, replaces, has_unnamed_files] : runs) {
+        int failures = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(error) << " at call " << n
+                                            << (replaces ? " replacing" : "")
+                                            << (has_unnamed_files ? "" : " without unnamed files"));
+            fs::remove(device.DesktopPath(kB));
+            if (replaces)
+                device.WriteFile(kB, "old");
+            test::FileFaults faults(n, error);
+            if (!has_unnamed_files)
+                faults.RefuseUnnamedFiles();
+            const ErrorCode result = CopyFile(kA, kB, IfExists::Replace);
+            const bool succeeded = result == ErrorCode::Success;
+            failures += result == error;
+            ASSERT_EQ(device.List(u"\\Temp").size(), succeeded || replaces ? 2u : 1u);
+            if (succeeded || replaces) {
+                ASSERT_TRUE(device.ReadFile(kB) == (succeeded ? content : "old"));
             }
-            EXPECT_GE(failures, 6);
+            if (!faults.HasStruck())
+                break;
         }
+        EXPECT_GE(failures, 6);
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(Facebook, LogsInThroughTheSecureSiteAndUploadsByteForByte)
     EXPECT_TRUE(client->IsLoggedIn());
     EXPECT_THAT(statuses, testing::ElementsAre(IDS_SOCIAL_CONNECTING, IDS_SOCIAL_INITIALIZING_LOGIN,
                                                IDS_SOCIAL_LOGGING_IN, IDS_SOCIAL_GETTING_TOKEN,
-                                               IDS_SOCIAL_GETTING_SESSION));
+                                               IDS_SOCIAL_AUTHORIZING, IDS_SOCIAL_GETTING_SESSION));
 
     std::vector<AlbumRecord> albums;
     ASSERT_EQ(client->GetAlbums(albums, {}), 1);

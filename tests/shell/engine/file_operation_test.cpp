@@ -137,13 +137,16 @@ TEST_F(FileOperationFaults, NothingIsLostWhicheverFileCallFailsOrIsCancelled)
         Way run;
         std::u16string_view target;
         bool has_older_namesake;
+        bool has_unnamed_files = true;
     } runs[] = {
         {Way::Copy, same_volume, false},
         {Way::Copy, other_volume, true},
+        {Way::Copy, other_volume, true, false},
         {Way::Move, same_volume, false},
         {Way::Move, same_volume, true},
         {Way::Move, other_volume, false},
         {Way::Move, other_volume, true},
+        {Way::Move, other_volume, true, false},
         {Way::MoveSourcesLast, other_volume, true},
     };
     const struct {
@@ -152,13 +155,14 @@ TEST_F(FileOperationFaults, NothingIsLostWhicheverFileCallFailsOrIsCancelled)
     } faults[] = {
         {Fault::IoError, true}, {Fault::IoError, false}, {Fault::DiskFull, true}, {Fault::Cancel, false}};
 
-    for (const auto& [run, target, has_older_namesake] : runs) {
+    for (const auto& [run, target, has_older_namesake, has_unnamed_files] : runs) {
         for (const auto& [fault, goes_on] : faults) {
             for (int n = 1;; ++n) {
                 SCOPED_TRACE(testing::Message()
                              << "run " << static_cast<int>(run) << " onto "
                              << (target == same_volume ? "this" : "another") << " volume"
-                             << (has_older_namesake ? " with a namesake" : "") << ", fault "
+                             << (has_older_namesake ? " with a namesake" : "")
+                             << (has_unnamed_files ? "" : " without unnamed files") << ", fault "
                              << static_cast<int>(fault) << (goes_on ? " going on" : "") << " at call " << n);
                 Lay(target, has_older_namesake);
                 ScriptedDialogs dialogs;
@@ -169,6 +173,8 @@ TEST_F(FileOperationFaults, NothingIsLostWhicheverFileCallFailsOrIsCancelled)
                 else
                     faults_now.emplace(n, fault == Fault::IoError ? ErrorCode::GeneralFailure
                                                                   : ErrorCode::DiskFull);
+                if (!has_unnamed_files)
+                    faults_now->RefuseUnnamedFiles();
                 const ErrorCode result = RunOn(target, run, dialogs);
                 const bool has_struck = faults_now->HasStruck();
                 faults_now.reset();

@@ -7,9 +7,9 @@ using platform::FileCall;
 
 bool NeedsRoom(FileCall call)
 {
-    return call == FileCall::Create || call == FileCall::Write || call == FileCall::SetEnd ||
-           call == FileCall::Flush || call == FileCall::Close || call == FileCall::CreateDirectory ||
-           call == FileCall::Move;
+    return call == FileCall::Create || call == FileCall::CreateUnnamed || call == FileCall::Write ||
+           call == FileCall::SetEnd || call == FileCall::Flush || call == FileCall::Close ||
+           call == FileCall::CreateDirectory || call == FileCall::Move;
 }
 
 } // namespace
@@ -17,6 +17,8 @@ bool NeedsRoom(FileCall call)
 FileFaults::FileFaults(int nth, ErrorCode error, Lasting lasting) : nth_(nth)
 {
     platform::SetFileCallHook([this, error, lasting](FileCall call, std::u16string_view) {
+        if (IsRefused(call))
+            return ErrorCode::NotSupported;
         if (error == ErrorCode::DiskFull && !NeedsRoom(call))
             return ErrorCode::Success;
         const int number = ++calls_;
@@ -27,7 +29,9 @@ FileFaults::FileFaults(int nth, ErrorCode error, Lasting lasting) : nth_(nth)
 
 FileFaults::FileFaults(int nth, std::function<void()> action) : nth_(nth)
 {
-    platform::SetFileCallHook([this, action = std::move(action)](FileCall, std::u16string_view) {
+    platform::SetFileCallHook([this, action = std::move(action)](FileCall call, std::u16string_view) {
+        if (IsRefused(call))
+            return ErrorCode::NotSupported;
         if (++calls_ == nth_)
             action();
         return ErrorCode::Success;

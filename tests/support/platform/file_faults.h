@@ -29,9 +29,18 @@ public:
 
     bool HasStruck() const { return calls_ >= nth_; }
 
+    /// From now on the disk is one whose file system keeps no file without a name, as a card's may be.
+    void RefuseUnnamedFiles() { refuses_unnamed_files_ = true; }
+
 private:
+    bool IsRefused(platform::FileCall call) const
+    {
+        return call == platform::FileCall::CreateUnnamed && refuses_unnamed_files_;
+    }
+
     int nth_;
     std::atomic<int> calls_ = 0;
+    std::atomic<bool> refuses_unnamed_files_ = false;
 };
 
 } // namespace orvane::test
