@@ -145,5 +145,26 @@ TEST_F(FolderDialog, ScrollsUnderTheStylusWithoutChoosingAndFollowsTheScreen)
     EXPECT_EQ(chosen, false);
 }
 
+TEST_F(FolderDialog, OnAWideScreenTheBoxSharesTheToolBarSoThatTheTreeShowsFiveRows)
+{
+    constexpr int kLargeRowHeight = 64;
+    device.Resize({800, 480});
+    info.flags = SelectFolderFlag::AskForSubfolders;
+    Open(u"\\Albums");
+    const Rect tree = GetWindowRect(GetDlgItem(device.GetFrame().GetHandle(), IDC_FOLDER_TREE));
+    EXPECT_GE(tree.Height(), 5 * kLargeRowHeight);
+    const auto box = device.FindText(u"View Images in Subfolders");
+    const auto select = device.FindText(u"Select");
+    ASSERT_TRUE(box && select) << device.DescribeTexts();
+    EXPECT_FALSE(box->is_cut);
+    EXPECT_GE(box->rect.top, tree.bottom);
+    EXPECT_LT(box->rect.right, select->rect.left);
+
+    device.TapText(u"View Images in Subfolders");
+    device.TapText(u"Select");
+    EXPECT_EQ(chosen, true);
+    EXPECT_TRUE(with_subfolders);
+}
+
 } // namespace
 } // namespace orvane::shell
