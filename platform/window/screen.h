@@ -10,6 +10,11 @@ namespace orvane::platform {
 
 /// Opens the desktop window. Answers what stood in the way, as one line for the user. `main` calls it first.
 std::optional<std::string> OpenScreen();
+
+/// The size that `OpenScreen` asks the desktop for: ORVANE_SCREEN's, or 480x640. Nothing when ORVANE_SCREEN
+/// is not a size that it takes.
+std::optional<Size> GetStartScreenSize();
+
 void CloseScreen();
 
 enum DisplayOrientation { DMDO_0 = 0, DMDO_90 = 1, DMDO_180 = 2, DMDO_270 = 4 };
