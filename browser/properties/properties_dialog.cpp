@@ -11,9 +11,9 @@
 #include "skin/controls/image_control.h"
 #include "skin/controls/tab_control.h"
 #include "skin/controls/text_control.h"
-#include "skin/dialogs/message_box.h"
 #include "skin/menu/popup_menu.h"
 #include "skin/paint/canvas.h"
+#include "viewer/not_implemented.h"
 #include "viewer/web/map_location.h"
 
 namespace orvane::browser {
@@ -192,7 +192,7 @@ bool CPropertiesDlg::OnCommand(const Command& command)
             Step(command.id == CMD_NEXT ? +1 : -1);
         return true;
     case CMD_NOTES:
-        ShowMessageBoxById(IDS_APP_TITLE, viewer::IDS_NOT_IMPLEMENTED, MB_OK);
+        viewer::ReportNotImplemented();
         return true;
     case CMD_MENU:
         RunItemMenu();

@@ -19,6 +19,7 @@
 #include "viewer/tools/clip_picture_dialog.h"
 #include "viewer/tools/picture_targets.h"
 #include "viewer/web/map_location.h"
+#include "viewer/window/picture_window.h"
 
 namespace orvane::browser {
 
@@ -316,8 +317,13 @@ void CBrowserWnd::ResetItem(int index)
         item->Reset(kViewing);
     else
         item->ClearCache(ForgetCache::No);
+    // From the viewer's Properties: the viewer would store its picture's state again when it is left.
+    if (picture_window_ && picture_window_->GetEntry() == item)
+        picture_window_->ReloadEntry();
     list_view_->Invalidate();
-    ScanVisibleRange();
+    // Leaving the viewer brings the thumbnails up to date; until then the loader is the viewer's.
+    if (!IsViewerShown())
+        ScanVisibleRange();
 }
 
 } // namespace orvane::browser

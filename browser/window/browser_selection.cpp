@@ -12,6 +12,7 @@
 #include "shell/items/shell_icons.h"
 #include "shell/tree/select_folder.h"
 #include "skin/window/skin_window.h"
+#include "viewer/not_implemented.h"
 #include "viewer/window/picture_window.h"
 
 namespace orvane::browser {
@@ -59,6 +60,10 @@ bool CBrowserWnd::DoSelectionCommand(int command, std::vector<int> selection)
         return true;
     case CMD_DELETE:
         FileCommand(selection, shell::FILEOP_DELETE);
+        return true;
+    case CMD_RENAME:
+        // The actions bar offers it beside the others, and must not be silent.
+        viewer::ReportNotImplemented();
         return true;
     case CMD_SEND_IRDA:
     case CMD_SEND_BLUETOOTH:

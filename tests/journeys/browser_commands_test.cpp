@@ -74,6 +74,8 @@ TEST(BrowserCommands, ActionsSwapsTheBarsAndWorksOnTheCheckedEntries)
     EXPECT_THAT(orvane.GetMenuRows(), ElementsAre(u"Send To", u"Upload To", u"Copy to Folder",
                                                   u"Move to Folder", u"Rename", u"Delete"));
     orvane.Choose({u"Rename"});
+    EXPECT_TRUE(orvane.Shows(u"Not implemented yet"));
+    orvane.TapText(u"OK");
     EXPECT_TRUE(orvane.Shows(u"Menu"));
     orvane.OpenEntry(u"Trip");
     EXPECT_EQ(orvane.GetPlace(), u"\\Photos\\Trip");

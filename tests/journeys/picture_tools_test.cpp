@@ -3,6 +3,7 @@
 #include "platform/text/convert.h"
 #include "platform/window/keys.h"
 #include "tests/support/browser/viewer_journey.h"
+#include "tests/support/catalog/record_files.h"
 #include "tests/support/platform/process.h"
 #include "viewer/notes/draw_object.h"
 #include "viewer/notes/notes_canvas.h"
@@ -256,6 +257,25 @@ TEST(PictureTools, TheResizeDialogShowsEveryTextWholeInEachModeOnEveryScreen)
             orvane.TapText(u"Cancel");
         }
     }
+}
+
+TEST(PictureTools, AResizedCopyOfAnAlbumPictureLiesBesideTheAlbum)
+{
+    ViewerJourney orvane;
+    const FileBytes album =
+        MakeAlbumFile(101, {{.name = u"red.jpg", .embedded = MakeImageFile({64, 48}, kRed)}});
+    orvane.WriteFile(u"\\Roll\\Holiday.tab", album);
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"Holiday");
+    orvane.OpenEntry(u"red");
+    orvane.WaitForLoader();
+    orvane.ShowTools();
+    orvane.TapShown(CMD_MENU);
+    orvane.Choose({u"Resize Image"});
+    orvane.TapText(u"Resize");
+    ASSERT_TRUE(orvane.WaitUntil([&] { return orvane.Exists(u"\\Roll\\red.jpg"); }));
+    EXPECT_EQ(GetSizeOf(orvane.DesktopPath(u"\\Roll\\red.jpg")), (Size{64, 48}));
+    EXPECT_EQ(orvane.ReadFile(u"\\Roll\\Holiday.tab"), std::string(album.begin(), album.end()));
 }
 
 constexpr std::string_view kCard = "BEGIN:VCARD\r\n"

@@ -141,6 +141,37 @@ TEST(Viewer, AdjustsThePictureAndTheEditPanesCloseAgain)
     EXPECT_GT(orvane.GetBrowser().GetItems().GetItem(2)->GetColorAdjust().brightness, 0);
 }
 
+TEST(Viewer, AResetInThePropertiesIsWhatTheViewShowsAndKeeps)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"c");
+    orvane.ShowTools();
+    orvane.TapShown(IDC_ROTATE_LEFT);
+    orvane.TapBarTab(IDC_EDIT_CONTRAST);
+    const Rect slider = orvane.Get(IDC_BRIGHTNESS).GetRect();
+    orvane.Drag(slider.Center(), {slider.right - 2, slider.Center().y});
+    orvane.TapBarTab(IDC_EDIT_DONE);
+
+    orvane.WaitForLoader();
+    orvane.ShowTools();
+    orvane.TapShown(CMD_MENU);
+    orvane.Choose({u"Properties"});
+    orvane.TapTab(CMD_MENU);
+    orvane.Choose({u"Reset Item"});
+    orvane.TapText(u"Yes");
+    orvane.PressKey(platform::VK_ESCAPE);
+    EXPECT_EQ(orvane.GetView().GetRotation(), 0);
+    EXPECT_EQ(orvane.GetView().GetColorAdjust().brightness, 0);
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kBlue));
+
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    const catalog::CItem& item = *orvane.GetBrowser().GetItems().GetItem(2);
+    EXPECT_EQ(item.GetColorAdjust().brightness, 0);
+    EXPECT_EQ(item.GetViewState().rotation, catalog::ViewState::kUnsetRotation);
+}
+
 TEST(Viewer, TurnsThePagesOfADocumentAndPlaysAnAnimation)
 {
     Viewing orvane;
@@ -256,6 +287,42 @@ TEST(Viewer, ShowsAPictureNamedOnTheCommandLineUprightFittedAndCentredOnBlackWit
     for (const Point black :
          {Point{2, 2}, Point{screen.width / 2, 136}, Point{screen.width - 3, screen.height - 3}})
         EXPECT_EQ(orvane.ColorAt(black), Rgb(0, 0, 0)) << black.x << "," << black.y;
+}
+
+TEST(Viewer, APictureNamedOnTheCommandLineComesBeforeAnyThumbnailAndBackLeadsToItsFolder)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll\\c.jpg");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownColor(), u"c");
+    // Not even its own thumbnail was made to stand in for it.
+    const catalog::CItemList& items = orvane.GetBrowser().GetItems();
+    for (int index = 0; index < items.GetCount(); ++index)
+        EXPECT_TRUE(items.NeedsThumbnail(index)) << index;
+
+    orvane.GetBrowser().GetSettings().flags.Clear(catalog::BrowserFlag::CloseViewerAfter);
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    ASSERT_TRUE(orvane.IsBrowserShown());
+    orvane.WaitForLoader();
+    EXPECT_EQ(orvane.GetSelectedEntry(), u"c");
+    for (const auto& [name, color] : Viewing::kColors)
+        EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(name), color)) << static_cast<char>(name[0]);
+}
+
+TEST(Viewer, APictureNamedOnTheCommandLineThatCannotBeReadLeavesTheViewerBlack)
+{
+    Viewing orvane;
+    orvane.WriteFile(u"\\Roll\\broken.jpg", "no picture");
+    orvane.Launch(u"\\Roll\\broken.jpg");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"broken.jpg");
+    EXPECT_TRUE(orvane.GetEntry().HasError());
+    EXPECT_EQ(orvane.ColorAt(orvane.GetMiddle()), Rgb(0, 0, 0));
+    // As the settings have it by default, leaving the picture ends the program.
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    EXPECT_EQ(orvane.GetExitStatus(), 0);
 }
 
 TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)

@@ -107,6 +107,22 @@ void CPictureWnd::LeaveEntry(const CItem* next)
     if (!entry_ || entry_ == next)
         return;
     StoreViewState();
+    LetGoOfEntry();
+}
+
+void CPictureWnd::ReloadEntry()
+{
+    StopWebPicture();
+    CItem* const entry = entry_;
+    if (!entry)
+        return;
+    // What the view holds is what has just been taken back, and is not to be stored again.
+    LetGoOfEntry();
+    OpenEntry(entry);
+}
+
+void CPictureWnd::LetGoOfEntry()
+{
     // The picture of an entry is its first page, to the next visit and to everybody else.
     if (std::exchange(page_, 0) != 0) {
         entry_->FreeImageIfIdle(LockSlot::Picture);

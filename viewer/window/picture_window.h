@@ -61,6 +61,8 @@ public:
     void OpenWithZoomAnimation(catalog::CItem* entry, const Rect& thumbnail);
     /// Stores the viewing state and lets go of the entry, unless that is also the next one.
     void LeaveEntry(const catalog::CItem* next);
+    /// The entry's stored state has been taken back under the viewer: shows it as it is stored now.
+    void ReloadEntry();
     /// Stops an animation, which keeps its file open. `ShowEntry` starts it again.
     void StopWebPicture();
     /// The loader has decoded the current entry, or a sharper version of it.
@@ -96,6 +98,7 @@ private:
     // picture_entry.cpp
     void StoreViewState();
     void StoreZoom();
+    void LetGoOfEntry();
     void LoadNotes();
     /// The page pane of a document, the frames of an animation: known only once the picture is decoded.
     void OfferPagesOrFrames();
