@@ -10,8 +10,12 @@ int main(int argc, char** argv)
     if (const auto failure = StartDevice(DeviceConfig::FromEnvironment()))
         return ReportStartFailure(*failure);
     const ScopeGuard stop_device(StopDevice);
+    const std::u16string command_line = argc > 1 ? MapCommandLinePath(argv[1]) : u"";
+    // A picture takes as long to decode as the window takes to open, so both happen at once.
+    const std::optional<Size> screen = GetStartScreenSize();
+    auto early = screen ? orvane::browser::StartCommandLinePicture(command_line, *screen) : nullptr;
     if (const auto failure = OpenScreen())
         return ReportStartFailure(*failure);
     const ScopeGuard close_screen(CloseScreen);
-    return orvane::browser::WinMain(argc > 1 ? MapCommandLinePath(argv[1]) : u"");
+    return orvane::browser::WinMain(command_line, std::move(early));
 }

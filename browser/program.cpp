@@ -1,13 +1,19 @@
 #include "browser/program.h"
 
 #include "browser/main_frame.h"
+#include "browser/pictures/item_decoder.h"
 #include "browser/string_ids.h"
+#include "browser/window/place.h"
+#include "catalog/items/early_picture.h"
+#include "catalog/settings/viewer_settings.h"
 #include "catalog/sources/path_stream.h"
+#include "foundation/files/file_utils.h"
 #include "foundation/settings/language.h"
 #include "platform/base/scope_guard.h"
 #include "platform/files/file_system.h"
 #include "platform/system/device.h"
 #include "platform/text/convert.h"
+#include "platform/window/metrics.h"
 #include "sharing/device_senders.h"
 #include "shell/engine/senders.h"
 #include "shell/items/shell_modules.h"
@@ -28,11 +34,14 @@ int ReportSkinFailure()
     return ReportStartFailure("cannot load the skin " + (file ? *file : ToUtf8(package)));
 }
 
-int RunMainFrame(skin::CMainApp& application, std::u16string_view command_line)
+int RunMainFrame(skin::CMainApp& application, std::u16string_view command_line, catalog::CEarlyPicture* early)
 {
     CMainFrame frame;
+    frame.GetBrowser().UseEarlyPicture(early);
+    // A picture of the command line is the first thing to be seen: the list would only flash by.
+    const skin::UpdateNow show_list = early ? skin::UpdateNow::No : skin::UpdateNow::Yes;
     if (!frame.Create({.class_name = kWindowClass, .resource_id = IDS_APP_TITLE, .full_screen = true}) ||
-        !CreateMainWindowLayout(frame.GetBrowser(), frame))
+        !CreateMainWindowLayout(frame.GetBrowser(), frame, show_list))
         return ReportSkinFailure();
     frame.GetBrowser().OpenPath(command_line);
     application.SetMainWindow(frame.GetHandle());
@@ -42,12 +51,24 @@ int RunMainFrame(skin::CMainApp& application, std::u16string_view command_line)
 
 } // namespace
 
-int WinMain(std::u16string_view command_line)
+std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_view command_line, Size screen)
+{
+    const std::u16string_view path = WithoutQuotes(command_line);
+    if (path.empty() || !foundation::PathExists(path) || foundation::IsDirectory(path))
+        return nullptr;
+    const catalog::ViewerFlags settings = catalog::LoadViewerSettings().flags;
+    return std::make_unique<catalog::CEarlyPicture>(std::u16string(path),
+                                                    GetPictureLoadOptions(settings, false, screen));
+}
+
+int WinMain(std::u16string_view command_line, std::unique_ptr<catalog::CEarlyPicture> early)
 {
     if (const WindowHandle running = FindWindow(kWindowClass)) {
         SetForegroundWindow(running);
         return kAlreadyRunning;
     }
+    if (!early)
+        early = StartCommandLinePicture(command_line, GetScreenSize());
     skin::CMainApp application(u"Talvo Orvane");
     const ScopeGuard delete_downloads(catalog::DeleteTempCopies);
     foundation::LoadLanguageModule(u"Orvane");
@@ -57,7 +78,7 @@ int WinMain(std::u16string_view command_line)
     sharing::CDeviceSenders senders;
     shell::SetSenders(&senders);
     const ScopeGuard remove_senders([] { shell::SetSenders(nullptr); });
-    return RunMainFrame(application, command_line);
+    return RunMainFrame(application, command_line, early.get());
 }
 
 } // namespace orvane::browser

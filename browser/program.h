@@ -1,13 +1,23 @@
 #pragma once
 
+#include "catalog/items/early_picture.h"
+#include "platform/base/geometry.h"
+
+#include <memory>
 #include <string_view>
 
 namespace orvane::browser {
 
 inline constexpr int kAlreadyRunning = -1;
 
+/// Begins to decode the picture that the command line names, for a screen of that size, so that the viewer
+/// has it as soon as the window is made. Null when the command line names no file.
+std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_view command_line,
+                                                                Size screen);
+
 /// The whole program, on a device that runs and has its screen open. The command line is a device path, or
-/// empty. Answers the exit status.
-int WinMain(std::u16string_view command_line);
+/// empty; `early` is what `StartCommandLinePicture` made of it, and without one the program starts it itself.
+/// Answers the exit status.
+int WinMain(std::u16string_view command_line, std::unique_ptr<catalog::CEarlyPicture> early = nullptr);
 
 } // namespace orvane::browser

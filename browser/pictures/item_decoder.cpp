@@ -22,6 +22,15 @@ ImageLoadFlags GetPictureLoadFlags(ViewerFlags settings, bool full_size)
     return GetQualityFlags(settings) | (is_whole ? ImageLoadFlag::FullSize : ImageLoadFlag::Fill);
 }
 
+ImageLoadOptions GetPictureLoadOptions(ViewerFlags settings, bool full_size, Size screen)
+{
+    ImageLoadOptions options;
+    options.flags = GetPictureLoadFlags(settings, full_size);
+    options.wanted_width = screen.width;
+    options.wanted_height = screen.height;
+    return options;
+}
+
 int CItemDecoder::OnLoaderEvent(ItemLoaderOp op, skin::ItemLoaderData data, int value)
 {
     switch (op) {
@@ -83,11 +92,8 @@ ImageResult CItemDecoder::DecodeItem(const skin::PictureLoadRequest& request)
         return IMG_OK;
 
     platform::Milliseconds last_report = platform::GetTickCount();
-    const Size screen = platform::GetScreenSize();
-    ImageLoadOptions options;
-    options.flags = GetPictureLoadFlags(context_.settings.flags, request.full_size);
-    options.wanted_width = screen.width;
-    options.wanted_height = screen.height;
+    ImageLoadOptions options =
+        GetPictureLoadOptions(context_.settings.flags, request.full_size, platform::GetScreenSize());
     options.progress = [&](int done, int total) { return OnDecodeProgress(done, total, last_report); };
     const ImageResult result = context_.items.LoadPicture(request.index, options);
 

@@ -28,4 +28,7 @@ private:
 /// How a picture is decoded for the viewer.
 imaging::ImageLoadFlags GetPictureLoadFlags(catalog::ViewerFlags settings, bool full_size);
 
+/// The options of such a decode, for a screen of this size.
+imaging::ImageLoadOptions GetPictureLoadOptions(catalog::ViewerFlags settings, bool full_size, Size screen);
+
 } // namespace orvane::browser

@@ -67,6 +67,8 @@ CImageBuffer* CPictureSource::GetImage(int offset, double zoom)
         AskForDetail(*item, zoom);
     if (CImageBuffer* const picture = Lend(LockItemPicture(*item)))
         return picture;
+    if (TakeEarlyPicture(*item, GetIndex(offset)))
+        return Lend(LockItemPicture(*item));
 
     if (screen_picture_owner_ != item->GetId() && context_.items.NeedsThumbnail(GetIndex(offset)))
         DecodeThumbnailNow(GetIndex(offset));
@@ -118,6 +120,15 @@ void CPictureSource::DecodeThumbnailNow(int index)
     ItemLoadRequest request{.index = index, .visible = true};
     request.options.flags = imaging::ImageLoadFlag::AllowEmbeddedThumbnail;
     decoder_.PrepareItem(request);
+}
+
+// The picture is being decoded already, and sooner at hand than a stand-in would be.
+bool CPictureSource::TakeEarlyPicture(const CItem& item, int index)
+{
+    if (!item.HasEarlyPicture() || context_.loader.GetCurrentItem() == index)
+        return false;
+    decoder_.DecodeItem({.index = index});
+    return true;
 }
 
 CImageBuffer* CPictureSource::LendStandIn(CItem& item)

@@ -39,6 +39,8 @@ private:
     void AskForDetail(const catalog::CItem& item, double zoom);
     void AskForPicture(int offset);
     void DecodeThumbnailNow(int index);
+    /// True when the item had a picture waiting for it, which it now has, or has failed to decode.
+    bool TakeEarlyPicture(const catalog::CItem& item, int index);
     imaging::CImageBuffer* LendStandIn(catalog::CItem& item);
 
     PictureContext context_;

@@ -50,7 +50,7 @@ void CBrowserWnd::ClearList()
     items_.Clear();
 }
 
-void CBrowserWnd::FillList(Place place)
+void CBrowserWnd::FillList(Place place, ThumbnailScan scan)
 {
     const foundation::CWaitCursor wait_cursor;
     auto change = BeginListChange();
@@ -72,7 +72,7 @@ void CBrowserWnd::FillList(Place place)
     list_view_->SetItemCount(items_.GetCount());
     filling_.reset();
     change.unlock();
-    if (is_complete)
+    if (is_complete && scan == ThumbnailScan::Now)
         ScanVisibleRange();
 }
 

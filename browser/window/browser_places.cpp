@@ -35,12 +35,6 @@ std::vector<Tab> ListTabs(BrowseMode mode)
     return {kBrowseTab, kMenuTab};
 }
 
-std::u16string_view WithoutQuotes(std::u16string_view text)
-{
-    const bool quoted = text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
-    return quoted ? text.substr(1, text.size() - 2) : text;
-}
-
 /// The place that a folder or album entry leads to.
 BrowseMode GetModeInside(const CItem& item, BrowseMode listed_in)
 {
@@ -61,11 +55,16 @@ void CBrowserWnd::OpenPath(std::u16string_view command_line)
         SwitchMode(BROWSE_HOME);
         return;
     }
-    SwitchMode(BROWSE_FOLDER, target.folder);
+    // The picture comes first: the loader would decode its thumbnail and its neighbours' meanwhile.
+    SwitchMode(BROWSE_FOLDER, target.folder, PushHistory::No, ThumbnailScan::Later);
     opened_from_command_line_ = ShowPictureByName(target.name);
+    if (!opened_from_command_line_) {
+        Invalidate();
+        ScanVisibleRange();
+    }
 }
 
-void CBrowserWnd::SwitchMode(BrowseMode mode, std::u16string_view path, PushHistory push)
+void CBrowserWnd::SwitchMode(BrowseMode mode, std::u16string_view path, PushHistory push, ThumbnailScan scan)
 {
     Place place{mode, std::u16string(path)};
     if (mode != list_view_->GetMode())
@@ -74,7 +73,7 @@ void CBrowserWnd::SwitchMode(BrowseMode mode, std::u16string_view path, PushHist
         history_.push_back({place_, list_view_->GetFirstSelected(), list_view_->GetScrollPosition()});
 
     const std::u16string child = GetChildBeingLeft(place_, place);
-    FillList(std::move(place));
+    FillList(std::move(place), scan);
     SelectByName(child);
 }
 

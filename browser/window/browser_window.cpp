@@ -46,9 +46,9 @@ CBrowserWnd* GetBrowser()
     return the_browser;
 }
 
-bool CreateMainWindowLayout(CBrowserWnd& browser, CSkinWindow& frame)
+bool CreateMainWindowLayout(CBrowserWnd& browser, CSkinWindow& frame, UpdateNow update)
 {
-    return browser.CreateRootByName(frame, nullptr, kMainScreenName, kBindings, Visible::Yes) &&
+    return browser.CreateRootByName(frame, nullptr, kMainScreenName, kBindings, Visible::Yes, update) &&
            browser.FindById<CBrowserListView>(IDC_LIST);
 }
 

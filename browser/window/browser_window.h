@@ -36,6 +36,8 @@ inline constexpr int kPreviousEntry = -1;
 inline constexpr int kNextEntry = -2;
 
 enum class PushHistory : bool { No, Yes };
+/// Whether a new list has its thumbnails decoded at once, or only once the caller asks.
+enum class ThumbnailScan : bool { Later, Now };
 
 /// The main screen, and the controller of the whole program: it owns the skin, the settings, the list of the
 /// present place and the loader that decodes it. UI thread only, unless a method says otherwise.
@@ -61,10 +63,12 @@ public:
 
     // Places: browser_places.cpp
 
+    /// Lets the items take this picture in place of a decode of their own. It has to outlive the browser.
+    void UseEarlyPicture(catalog::CEarlyPicture* picture) { context_.early_picture = picture; }
     /// Shows a folder, or a file in its folder; for anything else, Home.
     void OpenPath(std::u16string_view command_line);
     void SwitchMode(catalog::BrowseMode mode, std::u16string_view path = {},
-                    PushHistory push = PushHistory::No);
+                    PushHistory push = PushHistory::No, ThumbnailScan scan = ThumbnailScan::Now);
     /// Shows a folder that the user has picked, as the start of a new history.
     void ShowPickedFolder(std::u16string_view folder, bool with_subfolders);
     /// False when there is nowhere to go.
@@ -142,7 +146,7 @@ private:
 
     // browser_list.cpp
     [[nodiscard]] std::unique_lock<std::recursive_mutex> BeginListChange();
-    void FillList(Place place);
+    void FillList(Place place, ThumbnailScan scan);
     void ClearList();
     void AddEntries();
     void AddFavorites();
@@ -221,8 +225,9 @@ private:
     skin::CTextCtrl* path_text_ = nullptr;
 };
 
-/// Builds the main screen from the loaded skin and shows it. False when that has no screen with a list.
-bool CreateMainWindowLayout(CBrowserWnd& browser, skin::CSkinWindow& frame);
+/// Builds the main screen from the loaded skin and shows it, painted now or with the next paint. False when
+/// that has no screen with a list.
+bool CreateMainWindowLayout(CBrowserWnd& browser, skin::CSkinWindow& frame, skin::UpdateNow update);
 
 /// Null while there is none.
 CBrowserWnd* GetBrowser();

@@ -10,6 +10,12 @@ namespace orvane::browser {
 
 using namespace catalog;
 
+std::u16string_view WithoutQuotes(std::u16string_view text)
+{
+    const bool quoted = text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
+    return quoted ? text.substr(1, text.size() - 2) : text;
+}
+
 std::u16string GetPlaceTitle(const Place& place)
 {
     switch (place.mode) {

@@ -37,6 +37,9 @@ struct FolderAndName {
     std::u16string name;
 };
 
+/// A command line's path without the double quotes around it, if it has both.
+std::u16string_view WithoutQuotes(std::u16string_view text);
+
 /// Cuts a path at its last backslash. The root keeps its own; without any, there is no folder.
 FolderAndName SplitPath(std::u16string_view path);
 

@@ -1,4 +1,6 @@
 #include "catalog/items/item.h"
+#include "catalog/catalog_context.h"
+#include "catalog/items/early_picture.h"
 
 #include "catalog/items/item_list.h"
 #include "catalog/names.h"
@@ -163,20 +165,31 @@ void CItem::KeepInfo(const ImageInfo& info)
     }
 }
 
+bool CItem::HasEarlyPicture() const
+{
+    const CEarlyPicture* const early = GetContext().early_picture;
+    return early && IsPicture() && early->IsFor(GetPath());
+}
+
 ImageResult CItem::DecodeStream(CImageBuffer& picture, const ImageLoadOptions& options)
 {
-    const foundation::StreamPtr stream = OpenStream();
-    if (!stream)
-        return IMGERR_STREAM;
-
     ImageInfo own_info;
     ImageLoadOptions with_info = options;
     if (!with_info.info)
         with_info.info = &own_info;
-    const ImageResult result = picture.Load(*stream, name_, &with_info);
+    const ImageResult result = TakeOrDecode(picture, with_info);
     if (result == IMG_OK)
         KeepInfo(*with_info.info);
     return result;
+}
+
+ImageResult CItem::TakeOrDecode(CImageBuffer& picture, ImageLoadOptions& options)
+{
+    CEarlyPicture* const early = GetContext().early_picture;
+    if (const auto taken = early ? early->Take(GetPath(), options, picture, *options.info) : std::nullopt)
+        return *taken;
+    const foundation::StreamPtr stream = OpenStream();
+    return stream ? picture.Load(*stream, name_, &options) : IMGERR_STREAM;
 }
 
 bool CItem::HasCachedThumbnailFor(Size box) const

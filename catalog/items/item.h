@@ -106,6 +106,9 @@ public:
     /// The size of the decoded picture; 0 x 0 without one.
     Size GetPictureSize() const;
 
+    /// Whether a picture of this file, decoded before the item was made, is waiting to be taken.
+    bool HasEarlyPicture() const;
+
     /// The number of pages of a decoded document that has several; else 0.
     int GetPageCount() const { return page_count_; }
 
@@ -190,6 +193,9 @@ protected:
     /// Decodes the item's own stream, and keeps what the decode tells about the picture.
     imaging::ImageResult DecodeStream(imaging::CImageBuffer& picture,
                                       const imaging::ImageLoadOptions& options);
+    /// The early picture when it is this item's and was decoded with these options; else a decode. The
+    /// options have an information record.
+    imaging::ImageResult TakeOrDecode(imaging::CImageBuffer& picture, imaging::ImageLoadOptions& options);
 
     /// Reads the record's thumbnail from its cache or album file. A damaged one is forgotten.
     bool LoadCachedThumbnail(foundation::CStream& stream, imaging::CImageBuffer& picture);

@@ -1,6 +1,7 @@
 #include "imaging/formats/format_registry.h"
 
 #include "foundation/containers/string_table.h"
+#include "foundation/memory/allocator.h"
 #include "imaging/abort.h"
 #include "platform/files/file_system.h"
 #include "platform/system/module.h"
@@ -161,6 +162,20 @@ void DestroyImageFormatRegistry()
 {
     const std::lock_guard lock(registry_mutex);
     delete std::exchange(registry, nullptr);
+}
+
+CProgramFormats::CProgramFormats()
+{
+    if (ImageFormatCursor cursor; !EnumImageFormats(cursor)) {
+        RegisterImageFormats(kImagePluginFileName, kBuiltInFormats, &foundation::GetAllocator());
+        owns_registry_ = true;
+    }
+}
+
+CProgramFormats::~CProgramFormats()
+{
+    if (owns_registry_)
+        DestroyImageFormatRegistry();
 }
 
 } // namespace orvane::imaging

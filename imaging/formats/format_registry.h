@@ -46,4 +46,19 @@ const ImageFormatEntry* EnumImageFormats(ImageFormatCursor& cursor);
 /// Forgets all formats and unloads the modules. Every loader and metadata object must be gone by then.
 void DestroyImageFormatRegistry();
 
+/// The program's own formats, served by its format module. Whoever first needs pictures holds one: unless
+/// formats are registered already, it registers them, and it destroys the registry when it goes.
+class CProgramFormats {
+public:
+    CProgramFormats();
+    CProgramFormats(const CProgramFormats&) = delete;
+    CProgramFormats& operator=(const CProgramFormats&) = delete;
+    ~CProgramFormats();
+
+    bool OwnsRegistry() const { return owns_registry_; }
+
+private:
+    bool owns_registry_ = false;
+};
+
 } // namespace orvane::imaging

@@ -19,7 +19,8 @@ inline constexpr int kDialogFailed = -1;
 int DialogBoxIndirectParam(const DialogTemplate& items, WindowHandle owner, WindowProcedure procedure,
                            LParam param);
 
-/// A dialog within another window, such as a page of a property sheet. The caller runs the loop.
+/// A dialog within another window, such as a page of a property sheet. The caller runs the loop. Only tests
+/// call it yet: their property sheet and a modeless native dialog.
 WindowHandle CreateDialogIndirectParam(const DialogTemplate& items, WindowHandle parent, const Rect& rect,
                                        WindowProcedure procedure, LParam param);
 

@@ -28,6 +28,8 @@ struct DisplayEvent {
         Activated,
         Deactivated,
         CloseRequested,
+        /// The machine is short of memory.
+        LowMemory,
     };
 
     Kind kind;

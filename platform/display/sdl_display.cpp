@@ -5,6 +5,7 @@
 #include "platform/display/signal_watcher.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/icon.h"
+#include "platform/system/memory_pressure.h"
 #include "platform/text/convert.h"
 
 #include <SDL.h>
@@ -48,11 +49,18 @@ void SetHints(bool is_x11)
 
 class SdlDisplay final : public Display {
 public:
-    explicit SdlDisplay(SDL_Window* window) : window_(window), signals_(std::in_place, [this] { Wake(); }) {}
+    explicit SdlDisplay(SDL_Window* window)
+        : window_(window), signals_(std::in_place, [this] { Wake(); }), memory_(std::in_place, [this] {
+              is_memory_low_ = true;
+              Wake();
+          })
+    {
+    }
 
     /// The signals are watched to the last, so that a signal still ends a shutdown that hangs.
     ~SdlDisplay() override
     {
+        memory_.reset();
         SDL_FreeCursor(wait_cursor_);
         SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -126,6 +134,8 @@ private:
     std::optional<std::uint32_t> last_idle_reset_;
     std::atomic<bool> is_woken_ = false;
     std::optional<SignalWatcher> signals_;
+    std::atomic<bool> is_memory_low_ = false;
+    std::optional<MemoryPressureWatcher> memory_;
 };
 
 void SdlDisplay::Present(const Bitmap& screen, const Rect& changed)
@@ -157,6 +167,8 @@ std::optional<DisplayEvent> SdlDisplay::PollEvent()
         Raise();
     if (signals_->TakeCloseRequest())
         input_.Push({Kind::CloseRequested});
+    if (is_memory_low_.exchange(false))
+        input_.Push({Kind::LowMemory});
     return input_.Take();
 }
 
@@ -196,8 +208,14 @@ void SdlDisplay::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         input_.Push({Kind::Activated});
         break;
+    // A minimised window is in the background, also where the desktop leaves it the keyboard.
     case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
         input_.Push({Kind::Deactivated});
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)
+            input_.Push({Kind::Activated});
         break;
     default:
         break;

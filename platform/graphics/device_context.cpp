@@ -17,13 +17,6 @@ void DeviceContext::IntersectClipRect(const Rect& rect)
     state_.clip = std::move(clip);
 }
 
-void DeviceContext::ExcludeClipRect(const Rect& rect)
-{
-    Region clip = state_.clip.value_or(kEverywhere);
-    clip.Subtract(rect.Offset(state_.viewport_org));
-    state_.clip = std::move(clip);
-}
-
 Region DeviceContext::GetDrawable(const Rect& area) const
 {
     if (!bitmap_)

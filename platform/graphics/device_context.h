@@ -89,9 +89,8 @@ public:
         return std::exchange(state_.clip, std::move(clip));
     }
 
-    /// These two are in drawing coordinates.
+    /// In drawing coordinates.
     void IntersectClipRect(const Rect& rect);
-    void ExcludeClipRect(const Rect& rect);
 
     Bitmap* GetBitmap() const { return bitmap_; }
     const State& GetState() const { return state_; }

@@ -32,6 +32,7 @@ public:
 
 Clock& GetClock();
 
+/// The tests' seam for time, and the copy bench's; the program keeps the desktop's clock.
 /// Null puts the desktop's clock back. A clock must outlive every thread that may still read it.
 void SetClock(Clock* clock);
 

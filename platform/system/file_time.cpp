@@ -107,11 +107,4 @@ std::optional<FileTime> FileTimeToLocalFileTime(FileTime utc)
     return AddSeconds(utc, GetZoneOffset(FileTimeToUnix(utc)));
 }
 
-std::optional<FileTime> LocalFileTimeToFileTime(FileTime local)
-{
-    // The offset belongs to the moment in UTC, which a first guess brings near enough.
-    const std::int64_t seconds = FileTimeToUnix(local);
-    return AddSeconds(local, -GetZoneOffset(seconds - GetZoneOffset(seconds)));
-}
-
 } // namespace orvane::platform

@@ -45,7 +45,6 @@ std::optional<FileTime> SystemTimeToFileTime(const SystemTime& time);
 
 /// By the time zone's rules at that moment. Nothing when the result is out of range.
 std::optional<FileTime> FileTimeToLocalFileTime(FileTime utc);
-std::optional<FileTime> LocalFileTimeToFileTime(FileTime local);
 
 /// Seconds since 1970. Moments out of range are held to the nearest that is not.
 FileTime FileTimeFromUnix(std::int64_t seconds, std::int64_t nanoseconds = 0);

@@ -69,6 +69,7 @@ std::optional<std::u16string> RegistryGetString(RegRoot root, std::u16string_vie
                                                 std::u16string_view name);
 ErrorCode RegistrySetDword(RegRoot root, std::u16string_view path, std::u16string_view name,
                            std::uint32_t number);
+/// Only tests call it, to set up a device; the program writes its strings through an open key.
 ErrorCode RegistrySetString(RegRoot root, std::u16string_view path, std::u16string_view name,
                             std::u16string_view text);
 

@@ -11,6 +11,9 @@ using detail::WindowSystem;
 
 namespace {
 
+/// Freeing memory takes the program some time, and a machine that is short of it stays so for a while.
+constexpr Milliseconds kHibernationIntervalMs = 5000;
+
 auto EnterNesting()
 {
     ++GetWindowSystem().nesting;
@@ -37,6 +40,17 @@ void BeginClosing(WindowSystem& system)
 bool HasDeferredWork(const WindowSystem& system)
 {
     return system.new_screen_size || system.new_foreground || system.mailbox.HasSent();
+}
+
+/// As on the device, every top-level window is told, and each decides for itself what it can give back.
+void PostHibernation(WindowSystem& system)
+{
+    const Milliseconds now = GetTickCount();
+    if (system.last_hibernation && now - *system.last_hibernation < kHibernationIntervalMs)
+        return;
+    system.last_hibernation = now;
+    for (const detail::Window* window : system.windows.GetTopLevel())
+        system.mailbox.Post({window->handle, WM_HIBERNATE, 0, 0, now});
 }
 
 /// This runs window procedures, so it is left to callers that are about to dispatch anyway. A look for
@@ -101,6 +115,8 @@ void detail::CollectEvents()
             system.new_screen_size = event->size;
         else if (event->kind == Kind::Activated || event->kind == Kind::Deactivated)
             system.new_foreground = event->kind == Kind::Activated;
+        else if (event->kind == Kind::LowMemory)
+            PostHibernation(system);
         else
             system.input.Add(*event);
     }

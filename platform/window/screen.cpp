@@ -67,10 +67,15 @@ void detail::ResizeScreen(Size size)
     system.windows.InvalidateScreen(Rect::OfSize(size));
 }
 
-std::optional<std::string> OpenScreen()
+std::optional<Size> GetStartScreenSize()
 {
     const char* setting = std::getenv("ORVANE_SCREEN");
-    const auto size = setting && *setting ? ParseScreenSize(setting) : detail::ScreenBuffer::kDefaultSize;
+    return setting && *setting ? ParseScreenSize(setting) : detail::ScreenBuffer::kDefaultSize;
+}
+
+std::optional<std::string> OpenScreen()
+{
+    const std::optional<Size> size = GetStartScreenSize();
     if (!size) {
         return "ORVANE_SCREEN must be WIDTHxHEIGHT, such as 480x640, with each side from " +
                std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide);
@@ -104,11 +109,6 @@ bool ChangeDisplaySettingsEx(DisplayOrientation orientation)
         detail::ResizeScreen(turned);
     }
     return true;
-}
-
-DisplayOrientation GetDisplayOrientation()
-{
-    return GetWindowSystem().orientation;
 }
 
 bool SHFullScreen(WindowHandle window, std::uint32_t state)

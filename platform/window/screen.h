@@ -10,6 +10,11 @@ namespace orvane::platform {
 
 /// Opens the desktop window. Answers what stood in the way, as one line for the user. `main` calls it first.
 std::optional<std::string> OpenScreen();
+
+/// The size that `OpenScreen` asks the desktop for: ORVANE_SCREEN's, or 480x640. Nothing when ORVANE_SCREEN
+/// is not a size that it takes.
+std::optional<Size> GetStartScreenSize();
+
 void CloseScreen();
 
 enum DisplayOrientation { DMDO_0 = 0, DMDO_90 = 1, DMDO_180 = 2, DMDO_270 = 4 };
@@ -19,7 +24,6 @@ inline constexpr char16_t kRotationKey[] = u"System\\GDI\\Rotation";
 
 /// A quarter turn swaps the screen's width and height; its windows get `WM_SIZE` before this returns.
 bool ChangeDisplaySettingsEx(DisplayOrientation orientation);
-DisplayOrientation GetDisplayOrientation();
 
 inline constexpr std::uint32_t SHFS_SHOWTASKBAR = 0x01;
 inline constexpr std::uint32_t SHFS_HIDETASKBAR = 0x02;
@@ -30,6 +34,7 @@ inline constexpr std::uint32_t SHFS_HIDESTARTICON = 0x20;
 
 /// Our screen has no bars to draw, so this only keeps their state.
 bool SHFullScreen(WindowHandle window, std::uint32_t state);
+/// Only tests read it, to see that the frame asks for the whole screen while it is in front.
 bool IsTaskBarHidden();
 
 /// Tells the desktop that the user is still there. Any thread.

@@ -74,13 +74,14 @@ public:
 
     // Building a screen from the skin
 
-    /// Builds the style's elements as children and makes this the window's root.
+    /// Builds the style's elements as children and makes this the window's root, painted at once unless told
+    /// otherwise.
     void CreateRoot(CSkinWindow& window, CControl* parent, CControlStyle* style, BindingTable bindings,
-                    Visible visible);
+                    Visible visible, UpdateNow update = UpdateNow::Yes);
     /// The same with the top-level "control" element of that name, or with the control's own style when the
     /// name is empty. False when there is no such style.
     bool CreateRootByName(CSkinWindow& window, CControl* parent, std::string_view element_name,
-                          BindingTable bindings, Visible visible);
+                          BindingTable bindings, Visible visible, UpdateNow update = UpdateNow::Yes);
     /// Makes the control of one element, with its subtree, as a child of `parent`; null when the element has
     /// no control. It is called on the screen for every element at every depth, so a screen overrides it to
     /// keep pointers to its controls or, with `ReplaceWith`, to put in controls of its own classes.

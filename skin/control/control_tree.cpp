@@ -29,7 +29,7 @@ CControlStyle* FindTopLevelStyle(std::string_view name, SkinElementType type)
 }
 
 void CControl::CreateRoot(CSkinWindow& window, CControl* parent, CControlStyle* style, BindingTable bindings,
-                          Visible visible)
+                          Visible visible, UpdateNow update)
 {
     rect_ = parent ? parent->rect_ : window.GetClientRect();
     style_ = style;
@@ -42,16 +42,16 @@ void CControl::CreateRoot(CSkinWindow& window, CControl* parent, CControlStyle* 
         CreateChildren(*this, *style, bindings);
     OnCreate(parent);
     window.building_tree_ = false;
-    window.SwitchRoot(this, visible, UpdateNow::Yes);
+    window.SwitchRoot(this, visible, update);
 }
 
 bool CControl::CreateRootByName(CSkinWindow& window, CControl* parent, std::string_view element_name,
-                                BindingTable bindings, Visible visible)
+                                BindingTable bindings, Visible visible, UpdateNow update)
 {
     CControlStyle* const style = element_name.empty() ? style_ : FindTopLevelStyle(element_name);
     if (!style)
         return false;
-    CreateRoot(window, parent, style, bindings, visible);
+    CreateRoot(window, parent, style, bindings, visible, update);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/xml/xml_document.h"
+#include "imaging/formats/format_registry.h"
 #include "skin/loading/res_package.h"
 #include "skin/style/image_style.h"
 #include "skin/style/skin_style.h"
@@ -116,7 +117,7 @@ protected:
     std::unique_ptr<CSkinStyle> CreateStyle(SkinElementType type) override;
 
 private:
-    bool owns_formats_ = false;
+    imaging::CProgramFormats formats_;
 };
 
 /// The global skin; null while there is none.

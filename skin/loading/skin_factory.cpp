@@ -1,27 +1,17 @@
 #include "foundation/memory/allocator.h"
-#include "imaging/formats/format_registry.h"
-#include "imaging/formats/format_table.h"
 #include "skin/loading/element_table.h"
 #include "skin/loading/skin.h"
 
 namespace orvane::skin {
 
-CSkinFactory::CSkinFactory()
-{
-    if (imaging::ImageFormatCursor cursor; !imaging::EnumImageFormats(cursor)) {
-        imaging::RegisterImageFormats(u"Pixfold.dll", imaging::kBuiltInFormats, &foundation::GetAllocator());
-        owns_formats_ = true;
-    }
-}
+CSkinFactory::CSkinFactory() = default;
 
 CSkinFactory::~CSkinFactory()
 {
     Clear();
-    if (owns_formats_) {
-        imaging::DestroyImageFormatRegistry();
-        // The handler belongs to the skin's owner, which is going too.
+    // The handler belongs to the skin's owner, which is going too.
+    if (formats_.OwnsRegistry())
         foundation::GetAllocator().SetLowMemoryHandler(nullptr, nullptr);
-    }
 }
 
 void CSkinFactory::RegisterElementTypes()

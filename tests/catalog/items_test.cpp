@@ -1,7 +1,10 @@
+#include "catalog/items/early_picture.h"
 #include "catalog/items/thumbnail_size.h"
+#include "platform/files/file_hook.h"
 #include "tests/catalog/catalog_test.h"
 #include "tests/support/platform/process.h"
 
+#include <atomic>
 #include <future>
 
 namespace orvane::test {
@@ -179,6 +182,74 @@ TEST_F(Items, APictureIsDecodedAgainOnlyForItsFullSize)
     EXPECT_EQ(item.FreeImageIfIdle(LockSlot::Picture), bytes);
     EXPECT_EQ(list.GetPictureBytes(), 0U);
     EXPECT_TRUE(item.NeedsLoad());
+}
+
+/// Counts the times that a file of that name is opened, on any thread.
+class OpenCounter {
+public:
+    explicit OpenCounter(std::u16string name)
+    {
+        platform::SetFileCallHook(
+            [this, name = std::move(name)](platform::FileCall call, std::u16string_view path) {
+                if (call == platform::FileCall::Open && path.ends_with(name))
+                    ++opens_;
+                return ErrorCode::Success;
+            });
+    }
+    ~OpenCounter() { platform::SetFileCallHook({}); }
+
+    int GetOpens() const { return opens_; }
+
+private:
+    std::atomic<int> opens_ = 0;
+};
+
+TEST_F(Items, AnEarlyPictureStandsInForTheDecodeOfItsFileOnceAndWithTheSameOptionsOnly)
+{
+    AddPicture(u"\\P\\a.jpg", kRed, 0, {256, 192});
+    imaging::ImageLoadOptions screen;
+    screen.wanted_width = 64;
+    screen.wanted_height = 48;
+    imaging::ImageLoadOptions larger = screen;
+    larger.wanted_width = 128;
+    larger.wanted_height = 96;
+
+    for (const bool same_options : {true, false}) {
+        const OpenCounter counter(u"a.jpg");
+        std::optional<CEarlyPicture> early(std::in_place, u"\\P\\a.jpg", screen);
+        context.early_picture = &*early;
+        Browse(u"\\P");
+        CItem& item = Item(u"a.jpg");
+        EXPECT_TRUE(item.HasEarlyPicture());
+
+        EXPECT_EQ(list.LoadPicture(0, same_options ? screen : larger), IMG_OK);
+        EXPECT_EQ(item.GetPictureSize(), same_options ? (Size{64, 48}) : (Size{128, 96}));
+        EXPECT_THAT(MiddleOf(*item.GetImage(LockSlot::Picture)), IsAbout(kRed));
+        EXPECT_EQ(item.GetDimensions(), (Size{256, 192}));
+        EXPECT_EQ(item.HasEarlyPicture(), !same_options);
+        list.Clear();
+        context.early_picture = nullptr;
+        early.reset();
+        EXPECT_EQ(counter.GetOpens(), same_options ? 1 : 2) << same_options;
+    }
+}
+
+TEST_F(Items, AnEarlyPictureThatCannotBeDecodedFailsItsItemAsItsOwnDecodeWould)
+{
+    device.WriteFile(u"\\P\\broken.jpg", "no picture");
+    Browse(u"\\P");
+    const imaging::ImageLoadOptions options;
+    const imaging::ImageResult own = list.LoadPicture(0, options);
+    EXPECT_NE(own, IMG_OK);
+
+    CEarlyPicture early(u"\\P\\broken.jpg", options);
+    context.early_picture = &early;
+    Browse(u"\\P");
+    EXPECT_EQ(list.LoadPicture(0, options), own);
+    EXPECT_TRUE(Item(u"broken.jpg").HasError());
+    EXPECT_FALSE(Item(u"broken.jpg").HasEarlyPicture());
+    list.Clear();
+    context.early_picture = nullptr;
 }
 
 TEST_F(Items, AFailureIsRememberedButAnAbortIsNot)

@@ -6,6 +6,7 @@
 #include "platform/system/event.h"
 #include "platform/system/module.h"
 #include "platform/window/messages.h"
+#include "platform/window/metrics.h"
 #include "platform/window/queue.h"
 #include "platform/window/screen.h"
 #include "platform/window/window.h"
@@ -65,9 +66,10 @@ TEST_F(Device, PumpsThreeDeepAndDiscardsByRange)
 
 TEST_F(Device, TurnsTheDisplayByQuarters)
 {
+    const Size upright = GetScreenSize();
     EXPECT_FALSE(SetDisplayRotation(45));
     EXPECT_TRUE(SetDisplayRotation(-90));
-    EXPECT_EQ(GetDisplayOrientation(), DMDO_270);
+    EXPECT_EQ(GetScreenSize(), upright.Transposed());
     EXPECT_EQ(GetDisplayRotation(), 270);
 }
 

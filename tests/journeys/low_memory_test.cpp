@@ -1,6 +1,5 @@
 #include "platform/system/memory.h"
 #include "platform/text/format.h"
-#include "skin/window/skin_window.h"
 #include "tests/support/browser/journey.h"
 
 #include <gmock/gmock.h>
@@ -70,14 +69,16 @@ TEST_F(LowMemory, GivesUpDistantPicturesThenThumbnailsThenTheNeighbours)
     EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(u"119"), kGreen));
 }
 
-TEST_F(LowMemory, HibernationFreesPicturesOnlyInTheBackground)
+TEST_F(LowMemory, AMachineShortOfMemoryGetsPicturesBackOnlyFromAProgramInTheBackground)
 {
     ViewSomePictures();
-    for (const auto& [in_foreground, kept] : {std::pair{true, 8}, {false, 3}}) {
-        orvane.SetInForeground(in_foreground);
-        orvane.GetBrowser().GetWindow()->SendMessage(platform::WM_HIBERNATE);
-        EXPECT_EQ(std::ssize(EntriesWith(LockSlot::Picture)), kept);
-    }
+    orvane.ReportLowMemory();
+    EXPECT_EQ(std::ssize(EntriesWith(LockSlot::Picture)), 8);
+
+    orvane.SetInForeground(false);
+    orvane.Advance(5000);
+    orvane.ReportLowMemory();
+    EXPECT_THAT(EntriesWith(LockSlot::Picture), ElementsAre(4, 5, 6));
 }
 
 TEST_F(LowMemory, ThumbnailsStayWithinTheirBudgetAndThoseInViewStillArrive)

@@ -289,6 +289,42 @@ TEST(Viewer, ShowsAPictureNamedOnTheCommandLineUprightFittedAndCentredOnBlackWit
         EXPECT_EQ(orvane.ColorAt(black), Rgb(0, 0, 0)) << black.x << "," << black.y;
 }
 
+TEST(Viewer, APictureNamedOnTheCommandLineComesBeforeAnyThumbnailAndBackLeadsToItsFolder)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll\\c.jpg");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownColor(), u"c");
+    // Not even its own thumbnail was made to stand in for it.
+    const catalog::CItemList& items = orvane.GetBrowser().GetItems();
+    for (int index = 0; index < items.GetCount(); ++index)
+        EXPECT_TRUE(items.NeedsThumbnail(index)) << index;
+
+    orvane.GetBrowser().GetSettings().flags.Clear(catalog::BrowserFlag::CloseViewerAfter);
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    ASSERT_TRUE(orvane.IsBrowserShown());
+    orvane.WaitForLoader();
+    EXPECT_EQ(orvane.GetSelectedEntry(), u"c");
+    for (const auto& [name, color] : Viewing::kColors)
+        EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(name), color)) << static_cast<char>(name[0]);
+}
+
+TEST(Viewer, APictureNamedOnTheCommandLineThatCannotBeReadLeavesTheViewerBlack)
+{
+    Viewing orvane;
+    orvane.WriteFile(u"\\Roll\\broken.jpg", "no picture");
+    orvane.Launch(u"\\Roll\\broken.jpg");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"broken.jpg");
+    EXPECT_TRUE(orvane.GetEntry().HasError());
+    EXPECT_EQ(orvane.ColorAt(orvane.GetMiddle()), Rgb(0, 0, 0));
+    // As the settings have it by default, leaving the picture ends the program.
+    orvane.ShowTools();
+    orvane.TapShown(IDC_BACK);
+    EXPECT_EQ(orvane.GetExitStatus(), 0);
+}
+
 TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)
 {
     Viewing orvane;

@@ -23,6 +23,8 @@ namespace {
 using namespace orvane::platform;
 
 constexpr char16_t kWindowClass[] = u"ScreenProbe";
+/// With PROBE_FOREGROUND set, the probe says when it goes to the background and comes back, once it is ready.
+bool says_foreground = false;
 
 void Say(const std::string& line)
 {
@@ -69,6 +71,8 @@ LResult ProbeProc(WindowHandle window, MessageId message, WParam wparam, LParam 
         OnPress(window, PointFrom(lparam));
     else if (message == WM_KEYDOWN)
         Say("key " + std::to_string(wparam) + " after " + ToUtf8(GetWindowText(GetFocus())));
+    else if (message == WM_ACTIVATE && says_foreground)
+        Say(GetForegroundWindow() ? "foreground" : "background");
     else if (message == WM_DESTROY)
         EndOfWindow();
     return DefWindowProc(window, message, wparam, lparam);
@@ -87,6 +91,7 @@ void Run()
                              .parent = window}));
     UpdateWindow(window);
     Say("ready");
+    says_foreground = std::getenv("PROBE_FOREGROUND") != nullptr;
     for (Message message; GetMessage(message);) {
         TranslateMessage(message);
         DispatchMessage(message);

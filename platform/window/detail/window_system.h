@@ -23,6 +23,7 @@ struct Session {
     /// What the display has reported, until the program is at a point where it can take the consequences.
     std::optional<Size> new_screen_size;
     std::optional<bool> new_foreground;
+    std::optional<Milliseconds> last_hibernation;
 
     /// How many window procedures and `GetMessage` calls are under way.
     int nesting = 0;

@@ -30,6 +30,16 @@ struct RealDisplay : testing::Test, VirtualDesktop {
         window = TakeWindow("Probe");
     }
 
+    /// Ends the probe in order, and starts another with one more variable.
+    void RestartProbeWith(const std::string& variable)
+    {
+        probe->Signal(SIGTERM);
+        ExpectOrderlyEnd({"destroyed"});
+        ProcessOptions changed = options;
+        changed.environment.push_back(variable);
+        StartProbe(changed);
+    }
+
     /// Whether the window comes to show the picture there, give or take how 16 bits are widened.
     bool Shows(const Bitmap& expected, Point at) const
     {
@@ -115,14 +125,28 @@ TEST_F(RealDisplay, EndsWhenTheDisplayGoesAway)
 
 TEST_F(RealDisplay, ASignalEndsAProgramWhoseWayOutIsStuck)
 {
-    probe->Signal(SIGTERM);
-    ExpectOrderlyEnd({"destroyed"});
-    ProcessOptions stuck = options;
-    stuck.environment.push_back("PROBE_STUCK=1");
-    StartProbe(stuck);
+    RestartProbeWith("PROBE_STUCK=1");
     probe->Signal(SIGTERM);
     EXPECT_EQ(probe->ReadLine(), "destroyed");
     ExpectEndWithin(15, "did not within 10 seconds");
+}
+
+TEST_F(RealDisplay, IsInTheBackgroundWhenMinimisedOrWithoutTheKeyboard)
+{
+    RestartProbeWith("PROBE_FOREGROUND=1");
+
+    // What a desktop does that minimises a window and leaves it the keyboard.
+    RunTool({"xprop", "-id", window, "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
+             "_NET_WM_STATE_HIDDEN"});
+    EXPECT_EQ(probe->ReadLine(), "background");
+    RunTool({"xprop", "-id", window, "-remove", "_NET_WM_STATE"});
+    EXPECT_EQ(probe->ReadLine(), "foreground");
+
+    // Taken off the screen, the window loses the keyboard.
+    RunTool({"xdotool", "windowunmap", "--sync", window});
+    EXPECT_EQ(probe->ReadLine(), "background");
+    RunTool({"xdotool", "windowmap", "--sync", window, "windowfocus", "--sync", window});
+    EXPECT_EQ(probe->ReadLine(), "foreground");
 }
 
 TEST_F(RealDisplay, AnIdleProgramSleeps)

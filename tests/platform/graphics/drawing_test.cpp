@@ -46,7 +46,9 @@ TEST(Drawing, OutlinesAndFillsAlikeAtEveryDepthThroughOriginAndClip)
         dc.SelectPen(CreatePen(1, kWhite));
         dc.SelectBrush(CreateSolidBrush(kRed));
         dc.SetViewportOrg({1, 0});
-        dc.ExcludeClipRect({2, 0, 3, 2});
+        Region clip = bitmap->GetBounds();
+        clip.Subtract({3, 0, 4, 2});
+        dc.SelectClipRgn(clip);
         Rectangle(dc, {0, 0, 5, 4});
         DrawLine(dc, {-1, 4}, {3, 4});
         EXPECT_THAT(Sketch(*bitmap), ElementsAre(".##.##.", ".#r.r#.", ".#rrr#.", ".#####.", "####..."))

@@ -30,8 +30,7 @@ TEST(FileTimeDeathTest, LocalTimeFollowsSummerTimeOfTheMomentItself)
 {
     const auto hours_ahead = [](int month) {
         const FileTime utc = *SystemTimeToFileTime({2009, month, 1, 12});
-        const FileTime local = *FileTimeToLocalFileTime(utc);
-        return LocalFileTimeToFileTime(local) == utc ? FileTimeToSystemTime(local)->hour - 12 : 9;
+        return FileTimeToSystemTime(*FileTimeToLocalFileTime(utc))->hour - 12;
     };
     // In a process of its own, because the zone is the whole program's.
     const auto run = [&] {

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -155,6 +156,22 @@ TEST_F(Queue, ALongOperationThatPumpsCanBeInterruptedAndTapped)
     });
     device.Tap({5, 5});
     EXPECT_EQ(step, 31);
+}
+
+TEST_F(Queue, LowMemoryIsPostedToEachTopLevelWindowAtMostEveryFewSeconds)
+{
+    TestWindow other(Rgb(0, 255, 0), Rect{0, 0, 100, 100});
+    TestWindow child(Rgb(255, 0, 0), Rect{0, 0, 10, 10}, window);
+    const auto count_told = [&] {
+        return std::array{window.Take(WM_HIBERNATE).size(), other.Take(WM_HIBERNATE).size(),
+                          child.Take(WM_HIBERNATE).size()};
+    };
+    device.ReportLowMemory();
+    device.ReportLowMemory();
+    EXPECT_THAT(count_told(), ElementsAre(1, 1, 0));
+    device.Advance(5000);
+    device.ReportLowMemory();
+    EXPECT_THAT(count_told(), ElementsAre(1, 1, 0));
 }
 
 TEST_F(Queue, TapAndHoldIsAStillPressOrTheRightButton)

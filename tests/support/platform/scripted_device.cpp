@@ -220,6 +220,12 @@ void ScriptedDevice::SetInForeground(bool in_foreground)
     Settle();
 }
 
+void ScriptedDevice::ReportLowMemory()
+{
+    parts_->display->AddEvent({Kind::LowMemory});
+    Settle();
+}
+
 Size ScriptedDevice::GetScreenSize() const
 {
     return platform::GetScreenSize();

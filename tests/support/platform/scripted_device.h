@@ -103,6 +103,8 @@ public:
     void Resize(Size screen);
     /// Another desktop program comes to the front, or this one does again.
     void SetInForeground(bool in_foreground);
+    /// The machine runs short of memory.
+    void ReportLowMemory();
 
     // What the desktop window shows.
     Size GetScreenSize() const;

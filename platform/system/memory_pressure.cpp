@@ -1,0 +1,138 @@
+#include "platform/system/memory_pressure.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <sstream>
+
+namespace orvane::platform {
+namespace {
+
+/// 150 ms in 2 s in which some task waited for memory: the machine has started to take pages from the
+/// programs to make room, long before anything is refused. A program without privileges must use a window
+/// of a whole number of 2 s.
+constexpr std::string_view kStallTrigger = "some 150000 2000000";
+
+/// A change of the events file, or a signalled trigger, and how to tell whether it meant a shortage.
+struct Source {
+    Descriptor descriptor;
+    short events = 0;
+    /// Given the descriptor, which it may read.
+    std::function<bool(const Descriptor&)> is_shortage;
+};
+
+std::span<const std::uint8_t> AsBytes(std::string_view text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::optional<Source> WatchStalls(const std::string& path)
+{
+    auto file = Descriptor::Open(path, O_RDWR);
+    if (!file)
+        return {};
+    // The kernel reads the last byte written as the end of the text, so the zero goes with it.
+    const std::string trigger = std::string(kStallTrigger) + '\0';
+    if (file->Write(AsBytes(trigger)) != ErrorCode::Success)
+        return {};
+    return Source{std::move(*file), POLLPRI, [](const Descriptor&) { return true; }};
+}
+
+/// How often the group has had to hold a program back for memory, or refuse it.
+std::uint64_t CountShortages(const std::string& path)
+{
+    const auto text = ReadDesktopFile(path);
+    if (!text)
+        return 0;
+    std::uint64_t count = 0;
+    std::istringstream lines(*text);
+    std::string key;
+    std::uint64_t value = 0;
+    while (lines >> key >> value) {
+        if (key == "high" || key == "max" || key == "oom")
+            count += value;
+    }
+    return count;
+}
+
+void DrainNotifications(const Descriptor& notifications)
+{
+    std::array<std::uint8_t, 4096> buffer;
+    while (read(notifications.Get(), buffer.data(), buffer.size()) > 0) {
+    }
+}
+
+std::optional<Source> WatchGroupEvents(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    Descriptor notifications(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!notifications || inotify_add_watch(notifications.Get(), path.c_str(), IN_MODIFY) < 0)
+        return {};
+    auto is_shortage = [path, seen = CountShortages(path)](const Descriptor& ready) mutable {
+        DrainNotifications(ready);
+        const std::uint64_t count = CountShortages(path);
+        return std::exchange(seen, count) < count;
+    };
+    return Source{std::move(notifications), POLLIN, std::move(is_shortage)};
+}
+
+void Watch(const Source& source, const Descriptor& stop, const std::function<void()>& on_low)
+{
+    std::array<pollfd, 2> watched{{{source.descriptor.Get(), source.events, 0}, {stop.Get(), POLLIN, 0}}};
+    while (RetryInterrupted([&] { return poll(watched.data(), watched.size(), -1); }) > 0) {
+        if (watched[1].revents || (watched[0].revents & (POLLERR | POLLNVAL)))
+            return;
+        if ((watched[0].revents & source.events) && source.is_shortage(source.descriptor))
+            on_low();
+    }
+}
+
+} // namespace
+
+MemoryPressureFiles MemoryPressureFiles::OfThisProcess()
+{
+    MemoryPressureFiles files;
+    const auto groups = ReadDesktopFile("/proc/self/cgroup");
+    if (!groups)
+        return files;
+    // The unified hierarchy's line is "0::/path".
+    std::istringstream lines(*groups);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("0::/"))
+            files.group_events =
+                "/sys/fs/cgroup" + line.substr(3) + (line.ends_with('/') ? "" : "/") + "memory.events";
+    }
+    return files;
+}
+
+MemoryPressureWatcher::MemoryPressureWatcher(std::function<void()> on_low, const MemoryPressureFiles& files)
+{
+    auto source = WatchStalls(files.stalls);
+    const MemoryWatch watch = source ? MemoryWatch::Stalls : MemoryWatch::GroupEvents;
+    if (!source)
+        source = WatchGroupEvents(files.group_events);
+    stop_ = Descriptor(eventfd(0, EFD_CLOEXEC));
+    if (!source || !stop_)
+        return;
+    watch_ = watch;
+    thread_ = std::jthread(
+        [this, source = std::move(*source), on_low = std::move(on_low)] { Watch(source, stop_, on_low); });
+}
+
+MemoryPressureWatcher::~MemoryPressureWatcher()
+{
+    if (!thread_.joinable())
+        return;
+    const std::uint64_t one = 1;
+    (void)write(stop_.Get(), &one, sizeof one);
+    thread_.join();
+}
+
+} // namespace orvane::platform
