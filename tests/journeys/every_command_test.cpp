@@ -304,7 +304,8 @@ TEST(EveryCommand, EachMenuRowLeadsSomewhereAndBack)
     orvane.Launch(u"\\My Documents");
 
     MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).Quiet(u"Add to Favorites").ChooseEach();
-    MenuWalk(orvane, [&] { orvane.HoldEntry(u"a"); }).ChooseEach();
+    // The right button is tap-and-hold.
+    MenuWalk(orvane, [&] { orvane.RightClick(orvane.GetEntryRect(u"a").Center()); }).ChooseEach();
     MenuWalk(orvane, [&] { orvane.HoldEntry(u"Trip"); }).Quiet(u"Add to Favorites").ChooseEach();
     const auto check_an_entry = [&] {
         // A command of the actions bar ends its check-box mode.
