@@ -224,8 +224,8 @@ void CollectTargets(skin::CControl& root, skin::CControl& control, Rows rows, st
 /// Taps every button and tab of a screen in turn, and fails for every one that changes nothing that the user
 /// can see. The screen is brought back before each, and before it is looked at again: a dialog that a button
 /// closes is opened anew.
-void TapEach(ViewerJourney& orvane, const std::function<void()>& prepare,
-             std::initializer_list<int> skipped = {}, Rows rows = Rows::No)
+void TapEach(ViewerJourney& orvane, const std::function<void()>& prepare, std::span<const int> skipped = {},
+             Rows rows = Rows::No)
 {
     prepare();
     const std::type_index screen = typeid(*skin::GetActiveView());
@@ -241,13 +241,17 @@ void TapEach(ViewerJourney& orvane, const std::function<void()>& prepare,
             << "before " << target.name << typeid(*base).name() << screen.name();
         const auto pixels = orvane.GetPixels();
         const int beeps = orvane.GetDesktop().beeps;
+        // Pressing a mode that is on already changes nothing.
+        const auto* const button = dynamic_cast<const skin::CButton*>(base->FindById(target.id));
+        const bool was_checked = button && button->IsChecked();
         orvane.Tap(target.at);
         orvane.Settle();
         const bool shows_more = skin::GetActiveView() != base;
         GoBack(orvane, base);
         ASSERT_TRUE(skin::GetActiveView() == base || orvane.IsBrowserShown())
             << target.name << " has no way back";
-        EXPECT_TRUE(shows_more || orvane.GetDesktop().beeps != beeps || orvane.GetPixels() != pixels)
+        EXPECT_TRUE(shows_more || orvane.GetDesktop().beeps != beeps || orvane.GetPixels() != pixels ||
+                    was_checked)
             << target.name << " does nothing";
     }
 }
@@ -333,7 +337,7 @@ TEST(EveryCommand, EachButtonAndTabLeadsSomewhereAndBack)
             orvane.TapTab(CMD_HOME);
     };
     // The title bar's icon is only a picture, and Close ends the program.
-    const auto title_bar = {IDC_ICON, CMD_CLOSE};
+    constexpr int title_bar[] = {IDC_ICON, CMD_CLOSE};
     TapEach(orvane, home, title_bar);
     const auto my_documents = [&] {
         home();
@@ -364,11 +368,15 @@ TEST(EveryCommand, EachButtonAndTabLeadsSomewhereAndBack)
         }
     });
 
+    // Opens the dialog anew from the list whenever another screen is shown.
     const auto dialog = [&](std::function<void()> open) {
-        return [&orvane, my_documents, open] {
-            if (orvane.IsBrowserShown()) {
+        auto type = std::make_shared<std::optional<std::type_index>>();
+        return [&orvane, my_documents, open, type] {
+            if (!*type || std::type_index(typeid(*skin::GetActiveView())) != **type) {
+                GoBack(orvane, &orvane.GetBrowser());
                 my_documents();
                 open();
+                *type = typeid(*skin::GetActiveView());
             }
             // A page of settings goes back to the first.
             for (int page = 0; page < 3; ++page) {
@@ -379,21 +387,39 @@ TEST(EveryCommand, EachButtonAndTabLeadsSomewhereAndBack)
             }
         };
     };
-    const std::pair<std::function<void()>, Rows> dialogs[] = {
-        {[&] { orvane.ChooseFromEntryMenu(u"a", {u"Properties"}); }, Rows::No},
+    const auto from_viewer = [&](ViewerJourney::Texts rows) {
+        orvane.OpenEntry(u"a");
+        orvane.ShowTools();
+        orvane.TapShown(viewer::CMD_MENU);
+        orvane.Choose(rows);
+    };
+    // A quarter turn of a picture of one colour under the clip frame shows nothing.
+    constexpr int kClipTurns[] = {101, 102};
+    struct Dialog {
+        std::function<void()> open;
+        Rows rows = Rows::No;
+        std::span<const int> skipped;
+    };
+    const Dialog dialogs[] = {
+        {[&] { orvane.ChooseFromEntryMenu(u"a", {u"Properties"}); }},
         {[&] {
              orvane.ChooseFromMainMenu({u"Options", u"Settings"});
          },
          Rows::Yes},
         {[&] {
-             orvane.ChooseFromEntryMenu(u"a", {u"File", u"Copy to Folder"});
+            orvane.ChooseFromEntryMenu(u"a", {u"File", u"Copy to Folder"});
+        }},
+        {[&] {
+             orvane.ChooseFromEntryMenu(u"a", {u"Save", u"Set to Contact"});
          },
-         Rows::No},
+         Rows::No, kClipTurns},
+        {[&] {
+            orvane.ChooseFromEntryMenu(u"a", {u"Send To", u"IrDA"});
+        }},
+        {[&] { from_viewer({u"Resize Image"}); }},
     };
-    for (const auto& [open, rows] : dialogs) {
-        GoBack(orvane, &orvane.GetBrowser());
-        TapEach(orvane, dialog(open), {}, rows);
-    }
+    for (const Dialog& shown : dialogs)
+        TapEach(orvane, dialog(shown.open), shown.skipped, shown.rows);
 }
 
 } // namespace
