@@ -105,8 +105,9 @@ Result<Descriptor> OpenUnnamed(const std::string& folder)
         [&] { return open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOCTTY, kNewFileMode); });
     if (number >= 0)
         return Descriptor(number);
-    // A kernel that knows no such files opens the folder itself, which cannot be written.
-    if (errno == EOPNOTSUPP || errno == EISDIR)
+    // A kernel that knows no such files opens the folder itself, which cannot be written; some file systems
+    // refuse the flag as invalid.
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOSYS)
         return ErrorCode::NotSupported;
     return errno == ENOENT || errno == ENOTDIR ? ErrorCode::PathNotFound : ErrorFromErrno(errno);
 }
