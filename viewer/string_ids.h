@@ -9,6 +9,7 @@ inline constexpr int IDS_APP_TITLE = 101;
 inline constexpr int IDS_NO_GPS_POSITION = 1284;
 inline constexpr int IDS_NOT_IMPLEMENTED = 1292;
 inline constexpr int IDS_NO_MAP = 21020;
+inline constexpr int IDS_CANNOT_SHOW = 21021;
 
 // The titles in the slide show's menu
 inline constexpr int IDS_SLIDE_SETTINGS = 1150;

@@ -321,7 +321,9 @@ void CBrowserWnd::ResetItem(int index)
     if (picture_window_ && picture_window_->GetEntry() == item)
         picture_window_->ReloadEntry();
     list_view_->Invalidate();
-    ScanVisibleRange();
+    // Leaving the viewer brings the thumbnails up to date; until then the loader is the viewer's.
+    if (!IsViewerShown())
+        ScanVisibleRange();
 }
 
 } // namespace orvane::browser

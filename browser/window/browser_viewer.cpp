@@ -132,6 +132,8 @@ void CBrowserWnd::OnLoadProgress(int percent)
 {
     if (picture_window_ && (percent < 0 || (IsViewerShown() && loader_.GetCurrentItem() == GetViewerIndex())))
         picture_window_->SetProgress(percent);
+    if (picture_window_ && percent < 0)
+        picture_window_->TellIfUnreadable();
     if (slide_show_ && percent < 0)
         slide_show_->OnLoadEnded();
 }

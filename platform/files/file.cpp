@@ -6,6 +6,7 @@
 #include "platform/files/sharing.h"
 #include "platform/files/unnamed_file.h"
 
+#include <atomic>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -90,6 +91,40 @@ ErrorCode Claim(File::Open& open, FileAccess access, FileShare share, FileCreati
     if (Empties(creation) && status.st_size != 0)
         return CheckCall(ftruncate(open.descriptor.Get(), 0));
     open.flushed_size = static_cast<std::uint64_t>(status.st_size);
+    return ErrorCode::Success;
+}
+
+Result<Descriptor> OpenUnnamed(const std::string& folder)
+{
+    // Such a file is named through its descriptor's entry in /proc, where the kernel will not take the
+    // descriptor itself.
+    static const bool can_be_named = access("/proc/self/fd", X_OK) == 0;
+    if (!can_be_named)
+        return ErrorCode::NotSupported;
+    const int number = RetryInterrupted(
+        [&] { return open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOCTTY, kNewFileMode); });
+    if (number >= 0)
+        return Descriptor(number);
+    // A kernel that knows no such files opens the folder itself, which cannot be written; some file systems
+    // refuse the flag as invalid.
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOSYS)
+        return ErrorCode::NotSupported;
+    return errno == ENOENT || errno == ENOTDIR ? ErrorCode::PathNotFound : ErrorFromErrno(errno);
+}
+
+/// Naming a file by its descriptor alone is refused to those who may not look up any path, unless the
+/// kernel trusts whoever opened it; the descriptor's entry in /proc can always be named.
+ErrorCode LinkDescriptor(int descriptor, const std::string& desktop_path)
+{
+    static std::atomic<bool> may_link_descriptors = true;
+    if (may_link_descriptors && linkat(descriptor, "", AT_FDCWD, desktop_path.c_str(), AT_EMPTY_PATH) == 0)
+        return ErrorCode::Success;
+    if (may_link_descriptors && errno != ENOENT && errno != EPERM)
+        return ErrorFromErrno(errno);
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, desktop_path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return ErrorFromErrno(errno);
+    may_link_descriptors = false;
     return ErrorCode::Success;
 }
 
@@ -228,29 +263,26 @@ Result<File> CreateUnnamedFile(std::u16string_view target)
 {
     if (const ErrorCode error = AskFileCallHook(FileCall::CreateUnnamed, target); error != ErrorCode::Success)
         return error;
-    // Such a file is named through its descriptor's entry in /proc.
-    static const bool can_be_named = access("/proc/self/fd", X_OK) == 0;
     const std::size_t last = target.rfind(u'\\');
-    if (!can_be_named || last == target.npos)
+    if (last == target.npos)
         return ErrorCode::NotSupported;
-    const auto folder = Locate(last == 0 ? std::u16string_view(u"\\") : target.substr(0, last));
-    if (!folder || !folder->Exists())
-        return folder ? ErrorCode::PathNotFound : folder.error();
-
-    const int number = RetryInterrupted([&] {
-        return open(folder->desktop_path.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOCTTY, kNewFileMode);
-    });
-    if (number < 0) {
-        // A kernel that knows no such files opens the folder itself, which cannot be written.
-        if (errno == EOPNOTSUPP || errno == EISDIR)
-            return ErrorCode::NotSupported;
-        return errno == ENOENT || errno == ENOTDIR ? ErrorCode::PathNotFound : ErrorFromErrno(errno);
+    const std::u16string_view folder = last == 0 ? std::u16string_view(u"\\") : target.substr(0, last);
+    auto folder_path = GetWrittenDesktopPath(folder);
+    auto descriptor = folder_path ? OpenUnnamed(*folder_path) : folder_path.error();
+    if (descriptor.error() == ErrorCode::PathNotFound || descriptor.error() == ErrorCode::InvalidName) {
+        const auto location = Locate(folder);
+        if (!location || !location->Exists())
+            return location ? ErrorCode::PathNotFound : location.error();
+        folder_path = location->desktop_path;
+        descriptor = OpenUnnamed(*folder_path);
     }
+    if (!descriptor)
+        return descriptor.error();
+
     auto open = std::make_unique<File::Open>();
-    open->descriptor = Descriptor(number);
+    open->descriptor = std::move(*descriptor);
     open->path = target;
-    open->desktop_path =
-        JoinDesktopPath(folder->desktop_path, GetStoredName(target.substr(last + 1)).value_or(""));
+    open->desktop_path = JoinDesktopPath(*folder_path, GetStoredName(target.substr(last + 1)).value_or(""));
     open->is_writable = true;
     open->has_unflushed_name = true;
     if (const ErrorCode error = Claim(*open, FileAccess::ReadWrite, FileShare::None, FileCreation::CreateNew);
@@ -267,9 +299,9 @@ ErrorCode NameFile(File& file, std::u16string_view path)
     const auto target = Locate(path, FileCall::Move);
     if (const ErrorCode error = target ? CheckVacant(*target) : target.error(); error != ErrorCode::Success)
         return error;
-    const std::string self = "/proc/self/fd/" + std::to_string(open->descriptor.Get());
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target->desktop_path.c_str(), AT_SYMLINK_FOLLOW) != 0)
-        return ErrorFromErrno(errno);
+    if (const ErrorCode error = LinkDescriptor(open->descriptor.Get(), target->desktop_path);
+        error != ErrorCode::Success)
+        return error;
     NoteNameAdded(target->desktop_path);
     open->path = path;
     open->desktop_path = target->desktop_path;

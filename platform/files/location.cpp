@@ -96,6 +96,23 @@ bool FollowLastName(Location& location, std::u16string_view name)
     return true;
 }
 
+Names GetNamesBelow(const Mount& mount, std::u16string_view tidy_path)
+{
+    return Split(tidy_path.substr(mount.device_path.size()), u'\\');
+}
+
+Result<std::string> JoinAsWritten(const Mount& mount, const Names& names)
+{
+    std::string desktop_path = mount.desktop_path;
+    for (const std::u16string_view name : names) {
+        const auto desktop_name = ToDesktopName(name);
+        if (!desktop_name)
+            return ErrorCode::InvalidName;
+        desktop_path = JoinDesktopPath(desktop_path, *desktop_name);
+    }
+    return desktop_path;
+}
+
 FileTime ToFileTime(const timespec& time)
 {
     return FileTimeFromUnix(time.tv_sec, time.tv_nsec);
@@ -142,15 +159,11 @@ Result<Location> Locate(std::u16string_view path)
             return ErrorCode::PathNotFound;
         location.mount = std::move(*mount);
 
-        const Names names =
-            Split(std::u16string_view(location.device_path).substr(location.mount.device_path.size()), u'\\');
-        location.desktop_path = location.mount.desktop_path;
-        for (const std::u16string_view name : names) {
-            const auto desktop_name = ToDesktopName(name);
-            if (!desktop_name)
-                return ErrorCode::InvalidName;
-            location.desktop_path = JoinDesktopPath(location.desktop_path, *desktop_name);
-        }
+        const Names names = GetNamesBelow(location.mount, location.device_path);
+        auto desktop_path = JoinAsWritten(location.mount, names);
+        if (!desktop_path)
+            return desktop_path.error();
+        location.desktop_path = std::move(*desktop_path);
         // Nearly every path was made of listed names and is right as it stands.
         ReadStatus(location);
         if (location.Exists())
@@ -165,6 +178,15 @@ Result<Location> Locate(std::u16string_view path)
         }
         mount = mounts.FindMount(location.device_path);
     }
+}
+
+Result<std::string> GetWrittenDesktopPath(std::u16string_view path)
+{
+    const std::u16string tidy = Tidy(path);
+    const auto mount = Lasting<MountTable>().FindMount(tidy, MountTable::NewVolumes::Ignore);
+    if (path.empty() || !mount)
+        return ErrorCode::PathNotFound;
+    return JoinAsWritten(*mount, GetNamesBelow(*mount, tidy));
 }
 
 Result<Location> Locate(std::u16string_view path, FileCall call)

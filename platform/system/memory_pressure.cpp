@@ -17,7 +17,8 @@ namespace {
 /// 150 ms in 2 s in which some task waited for memory: the machine has started to take pages from the
 /// programs to make room, long before anything is refused. A program without privileges must use a window
 /// of a whole number of 2 s.
-constexpr std::string_view kStallTrigger = "some 150000 2000000";
+constexpr std::uint64_t kStallThresholdUs = 150'000;
+constexpr std::uint64_t kStallWindowUs = 2'000'000;
 
 /// A change of the events file, or a signalled trigger, and how to tell whether it meant a shortage.
 struct Source {
@@ -32,16 +33,40 @@ std::span<const std::uint8_t> AsBytes(std::string_view text)
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+/// The microseconds, since the machine started, in which some task waited for memory.
+std::optional<std::uint64_t> ReadStallTotal(const std::string& path)
+{
+    const auto text = ReadDesktopFile(path);
+    if (!text || !text->starts_with("some "))
+        return {};
+    const std::size_t start = text->find("total=");
+    const std::size_t end = text->find('\n');
+    std::uint64_t total = 0;
+    if (start >= end ||
+        std::from_chars(text->data() + start + 6, text->data() + end, total).ec != std::errc())
+        return {};
+    return total;
+}
+
 std::optional<Source> WatchStalls(const std::string& path)
 {
     auto file = Descriptor::Open(path, O_RDWR);
     if (!file)
         return {};
     // The kernel reads the last byte written as the end of the text, so the zero goes with it.
-    const std::string trigger = std::string(kStallTrigger) + '\0';
+    const std::string trigger =
+        "some " + std::to_string(kStallThresholdUs) + " " + std::to_string(kStallWindowUs) + '\0';
     if (file->Write(AsBytes(trigger)) != ErrorCode::Success)
         return {};
-    return Source{std::move(*file), POLLPRI, [](const Descriptor&) { return true; }};
+    // A new trigger is at times signalled for a few microseconds of waiting, as if its first window had
+    // begun long before it. So the stall has to show in the file's own count as well.
+    auto is_shortage = [path, seen = ReadStallTotal(path)](const Descriptor&) mutable {
+        const auto total = ReadStallTotal(path);
+        const auto before = std::exchange(seen, total);
+        // Where the count cannot be read, the kernel's word is taken for it.
+        return !total || !before || *total >= *before + kStallThresholdUs;
+    };
+    return Source{std::move(*file), POLLPRI, std::move(is_shortage)};
 }
 
 /// How often the group has had to hold a program back for memory, or refuse it.

@@ -13,8 +13,9 @@ using namespace skin;
 
 namespace {
 
-/// Holds the dialog to a twentieth of the operation's time, however often it is pumped. A little credit lets
-/// the text that announces a long step through, even right after another one.
+/// Holds the dialog to a fiftieth of the operation's time, however often it is pumped: a copy of small files
+/// pumps it twice for each. A little credit lets the text that announces a long step through, even right
+/// after another one.
 class PumpBudget {
 public:
     bool HasCredit() const { return paid_until_ <= GetClock().Now() + kCredit; }
@@ -26,7 +27,7 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kShare = 20;
+    static constexpr std::uint64_t kShare = 50;
     static constexpr std::uint64_t kCredit = 40;
     /// A pump lasts as long as the stylus rests on the button.
     static constexpr std::uint64_t kMaxCharge = 100;

@@ -5,6 +5,7 @@
 #include "platform/window/keys.h"
 #include "platform/window/paint.h"
 #include "platform/window/queue.h"
+#include "platform/window/screen.h"
 #include "shell/dialogs/file_error.h"
 #include "shell/items/make_item.h"
 #include "shell/plugins/shell_roots.h"
@@ -91,7 +92,10 @@ public:
         switch (command.id) {
         case IDOK:
         case CMD_SELECT_FOLDER:
-            if (tree_.GetView())
+            // Select has nothing to take before a folder is tapped, and says so.
+            if (!tree_.GetView() || !tree_.GetFullPath(tree_.GetView()->GetSelection()))
+                platform::MessageBeep();
+            else
                 Choose(tree_.GetView()->GetSelection());
             return true;
         case IDC_BROWSE_SUBFOLDERS:

@@ -1,11 +1,17 @@
 // Every row of every menu leads somewhere, and back.
 
+#include "foundation/settings/language.h"
 #include "platform/text/convert.h"
+#include "skin/controls/button.h"
+#include "skin/controls/tab_control.h"
+#include "skin/list/list_view.h"
 #include "skin/menu/popup_menu.h"
+#include "skin/settings/settings_dialog.h"
 #include "skin/window/skin_window.h"
 #include "tests/support/browser/viewer_journey.h"
 
 #include <gmock/gmock.h>
+#include <typeindex>
 
 namespace orvane::test {
 namespace {
@@ -41,6 +47,15 @@ void CollectCommands(const skin::CMenuItemList& list, MenuPath& path, std::vecto
     }
 }
 
+void ExpectTexts(const skin::CMenuItemList& list)
+{
+    for (const skin::MenuItem& item : list) {
+        EXPECT_FALSE(item.text.empty()) << "a row of id " << item.id << " has no text";
+        if (item.submenu)
+            ExpectTexts(*item.submenu);
+    }
+}
+
 bool IsChecked(const skin::CMenuItemList& list, std::span<const std::u16string> path)
 {
     for (const skin::MenuItem& item : list) {
@@ -59,6 +74,31 @@ std::string Describe(const MenuPath& path)
     for (const std::u16string& row : path)
         text += (text.empty() ? "" : " > ") + platform::ToUtf8(row);
     return text;
+}
+
+/// As a user would: Escape closes a dialog or a message, Back leaves the viewer, a slide show is paused and
+/// closed. Left for the browser, the viewer is not opened again.
+void GoBack(ViewerJourney& orvane, const skin::CControl* base)
+{
+    for (int step = 0; step < 6 && skin::GetActiveView() != base; ++step) {
+        const viewer::CPictureWnd* const viewer = orvane.GetBrowser().GetPictureWindow();
+        if (orvane.IsBrowserShown())
+            break;
+        if (!viewer || skin::GetActiveView() != viewer) {
+            orvane.PressKey(platform::VK_ESCAPE);
+            continue;
+        }
+        if (!orvane.ShowsPane(viewer::IDC_PANE_TOOLS))
+            orvane.Tap(orvane.GetMiddle());
+        if (orvane.ShowsPane(viewer::IDC_PANE_SLIDESHOW)) {
+            orvane.TapShown(viewer::IDC_SLIDE_CLOSE);
+        } else {
+            orvane.ShowTools();
+            orvane.TapShown(viewer::IDC_BACK);
+        }
+        orvane.WaitForLoader();
+    }
+    orvane.Settle();
 }
 
 class MenuWalk {
@@ -115,7 +155,7 @@ public:
                 orvane_.Choose({row});
             orvane_.Settle();
             const bool shows_more = skin::GetActiveView() != base_;
-            GoBack();
+            GoBack(orvane_, base_);
             ASSERT_EQ(skin::GetActiveView(), base_) << Describe(command) << " has no way back";
             prepare_();
             const bool is_seen =
@@ -139,32 +179,8 @@ private:
         auto* const menu = dynamic_cast<skin::CPopupMenu*>(skin::GetActiveView());
         if (!menu)
             throw std::runtime_error("no menu opened");
-        for (const skin::MenuItem& item : menu->GetItems())
-            EXPECT_FALSE(item.text.empty()) << "a row of id " << item.id << " has no text";
+        ExpectTexts(menu->GetItems());
         return *menu;
-    }
-
-    /// As a user would: Escape closes a dialog or a message, Back leaves the viewer, a slide show is paused
-    /// and closed.
-    void GoBack()
-    {
-        for (int step = 0; step < 6 && skin::GetActiveView() != base_; ++step) {
-            const viewer::CPictureWnd* const viewer = orvane_.GetBrowser().GetPictureWindow();
-            if (!viewer || skin::GetActiveView() != viewer) {
-                orvane_.PressKey(platform::VK_ESCAPE);
-                continue;
-            }
-            if (!orvane_.ShowsPane(viewer::IDC_PANE_TOOLS))
-                orvane_.Tap(orvane_.GetMiddle());
-            if (orvane_.ShowsPane(viewer::IDC_PANE_SLIDESHOW)) {
-                orvane_.TapShown(viewer::IDC_SLIDE_CLOSE);
-            } else {
-                orvane_.ShowTools();
-                orvane_.TapShown(viewer::IDC_BACK);
-            }
-            orvane_.WaitForLoader();
-        }
-        orvane_.Settle();
     }
 
     ViewerJourney& orvane_;
@@ -174,6 +190,108 @@ private:
     std::u16string last_;
     skin::CControl* base_ = nullptr;
 };
+
+TEST(EveryCommand, EachMenuRowInAnAlbumAndAFavouriteLeadsSomewhereAndBack)
+{
+    ViewerJourney orvane;
+    orvane.WriteFile(
+        u"\\My Documents\\Trip\\Holiday.tab",
+        MakeAlbumFile(101, {{.name = u"sea.jpg", .embedded = MakeImageFile({200, 150}, kBlue)},
+                            {.name = u"sun.jpg", .embedded = MakeImageFile({200, 150}, kYellow)}}));
+    orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg");
+    catalog::CRecentList::Favorites().Add(u"\\My Documents\\Trip");
+    orvane.Launch();
+
+    orvane.OpenEntry(u"My Albums");
+    MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+    MenuWalk(orvane, [&] { orvane.HoldEntry(u"Holiday"); }).Quiet(u"Add to Favorites").ChooseEach();
+    orvane.OpenEntry(u"Holiday");
+    MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+    MenuWalk(orvane, [&] { orvane.HoldEntry(u"sea"); }).ChooseEach();
+
+    orvane.TapTab(CMD_HOME);
+    orvane.OpenEntry(u"Favorites");
+    orvane.OpenEntry(u"Trip");
+    MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+}
+
+/// A button, or one tab of a bar, where a tap reaches it.
+struct Target {
+    int id;
+    std::string name;
+    Point at;
+};
+
+/// Whether the rows of a list count: those of a settings list lead somewhere, those of information do not.
+enum class Rows : bool { No, Yes };
+
+void CollectTargets(skin::CControl& root, skin::CControl& control, Rows rows, std::vector<Target>& targets)
+{
+    if (!control.IsVisible())
+        return;
+    const auto add = [&](std::string name, Point at) {
+        for (const skin::CControl* hit = root.HitTest(at); hit; hit = hit->GetParent()) {
+            if (hit == &control) {
+                targets.push_back({control.GetId(), std::move(name), at});
+                return;
+            }
+        }
+    };
+    const std::string id = std::to_string(control.GetId());
+    if (const auto* bar = dynamic_cast<const skin::CTabCtrl*>(&control)) {
+        const auto* style = dynamic_cast<const skin::CTabStyle*>(bar->GetStyle());
+        for (const skin::TabItem& tab : bar->GetTabs()) {
+            EXPECT_TRUE(!style || !style->ShowsText() || !foundation::LoadResString(tab.command).empty())
+                << "tab " << tab.command << " has no text";
+            add("tab " + std::to_string(tab.command) + " of bar " + id, tab.rect.Center());
+        }
+    } else if (dynamic_cast<const skin::CButton*>(&control)) {
+        add("button " + id, control.GetRect().Center());
+    } else if (const auto* list = dynamic_cast<const skin::CListView*>(&control); list && rows == Rows::Yes) {
+        for (int row = 0; row < list->GetItemCount(); ++row) {
+            const std::optional<Rect> rect = list->GetItemRect(row);
+            if (rect && list->GetRect().Contains(*rect))
+                add("row " + std::to_string(row) + " of list " + id, rect->Center());
+        }
+    }
+    for (const auto& child : control.GetChildren())
+        CollectTargets(root, *child, rows, targets);
+}
+
+/// Taps every button and tab of a screen in turn, and fails for every one that changes nothing that the user
+/// can see. The screen is brought back before each, and before it is looked at again: a dialog that a button
+/// closes is opened anew.
+void TapEach(ViewerJourney& orvane, const std::function<void()>& prepare, std::span<const int> skipped = {},
+             Rows rows = Rows::No)
+{
+    prepare();
+    const std::type_index screen = typeid(*skin::GetActiveView());
+    std::vector<Target> targets;
+    CollectTargets(*skin::GetActiveView(), *skin::GetActiveView(), rows, targets);
+    ASSERT_FALSE(targets.empty());
+    for (const Target& target : targets) {
+        if (std::ranges::find(skipped, target.id) != skipped.end())
+            continue;
+        prepare();
+        skin::CControl* const base = skin::GetActiveView();
+        ASSERT_EQ(std::type_index(typeid(*base)), screen)
+            << "before " << target.name << typeid(*base).name() << screen.name();
+        const auto pixels = orvane.GetPixels();
+        const int beeps = orvane.GetDesktop().beeps;
+        // Pressing a mode that is on already changes nothing.
+        const auto* const button = dynamic_cast<const skin::CButton*>(base->FindById(target.id));
+        const bool was_checked = button && button->IsChecked();
+        orvane.Tap(target.at);
+        orvane.Settle();
+        const bool shows_more = skin::GetActiveView() != base;
+        GoBack(orvane, base);
+        ASSERT_TRUE(skin::GetActiveView() == base || orvane.IsBrowserShown())
+            << target.name << " has no way back";
+        EXPECT_TRUE(shows_more || orvane.GetDesktop().beeps != beeps || orvane.GetPixels() != pixels ||
+                    was_checked)
+            << target.name << " does nothing";
+    }
+}
 
 TEST(EveryCommand, EachMenuRowLeadsSomewhereAndBack)
 {
@@ -186,7 +304,8 @@ TEST(EveryCommand, EachMenuRowLeadsSomewhereAndBack)
     orvane.Launch(u"\\My Documents");
 
     MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).Quiet(u"Add to Favorites").ChooseEach();
-    MenuWalk(orvane, [&] { orvane.HoldEntry(u"a"); }).ChooseEach();
+    // The right button is tap-and-hold.
+    MenuWalk(orvane, [&] { orvane.RightClick(orvane.GetEntryRect(u"a").Center()); }).ChooseEach();
     MenuWalk(orvane, [&] { orvane.HoldEntry(u"Trip"); }).Quiet(u"Add to Favorites").ChooseEach();
     const auto check_an_entry = [&] {
         // A command of the actions bar ends its check-box mode.
@@ -233,6 +352,112 @@ TEST(EveryCommand, EachMenuRowLeadsSomewhereAndBack)
     EXPECT_THAT(orvane.GetEntries(), testing::UnorderedElementsAre(u"My Documents", u"Trip"));
     MenuWalk(orvane, [&] { orvane.HoldEntry(u"Trip"); }).Last(u"Delete Favorite").ChooseEach();
     EXPECT_THAT(orvane.GetEntries(), testing::ElementsAre(u"My Documents"));
+}
+
+} // namespace
+} // namespace orvane::test
+
+namespace orvane::test {
+namespace {
+
+TEST(EveryCommand, EachButtonAndTabLeadsSomewhereAndBack)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\My Documents\\z.jpg", kBlue);
+    orvane.AddPhoto(u"\\My Documents\\a.jpg");
+    orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg", kGreen);
+    orvane.Launch();
+
+    const auto home = [&] {
+        if (orvane.GetBrowser().FindById(IDC_ACTIONSBAR)->IsVisible())
+            orvane.TapControl(CMD_ACTIONS_CLOSE);
+        if (orvane.GetPlace() != u"Home")
+            orvane.TapTab(CMD_HOME);
+    };
+    // The title bar's icon is only a picture, and Close ends the program.
+    constexpr int title_bar[] = {IDC_ICON, CMD_CLOSE};
+    TapEach(orvane, home, title_bar);
+    const auto my_documents = [&] {
+        home();
+        orvane.OpenEntry(u"My Documents");
+    };
+    TapEach(orvane, my_documents, title_bar);
+
+    const auto viewer = [&] {
+        if (!orvane.GetBrowser().IsViewerShown()) {
+            my_documents();
+            orvane.OpenEntry(u"a");
+        }
+        // A tap brings the tools, or pauses a slide show that Play has started.
+        orvane.ShowTools();
+        if (orvane.ShowsPane(viewer::IDC_PANE_SLIDESHOW))
+            orvane.TapShown(viewer::IDC_SLIDE_CLOSE);
+    };
+    TapEach(orvane, viewer);
+    TapEach(orvane, [&] {
+        if (!orvane.GetBrowser().IsViewerShown())
+            viewer();
+        // A tap pauses a slide show that runs, or else brings the tools.
+        if (!orvane.ShowsPane(viewer::IDC_PANE_SLIDESHOW) && !orvane.ShowsPane(viewer::IDC_PANE_TOOLS))
+            orvane.Tap(orvane.GetMiddle());
+        if (!orvane.ShowsPane(viewer::IDC_PANE_SLIDESHOW)) {
+            orvane.TapShown(viewer::CMD_SLIDESHOW);
+            orvane.Tap(orvane.GetMiddle());
+        }
+    });
+
+    // Opens the dialog anew from the list whenever another screen is shown.
+    const auto dialog = [&](std::function<void()> open) {
+        auto type = std::make_shared<std::optional<std::type_index>>();
+        return [&orvane, my_documents, open, type] {
+            if (!*type || std::type_index(typeid(*skin::GetActiveView())) != **type) {
+                GoBack(orvane, &orvane.GetBrowser());
+                my_documents();
+                open();
+                *type = typeid(*skin::GetActiveView());
+            }
+            // A page of settings goes back to the first.
+            for (int page = 0; page < 3; ++page) {
+                const skin::CControl* const bar = FindControl(skin::IDC_BACKBAR);
+                if (!bar || !bar->IsVisible())
+                    break;
+                orvane.TapControl(skin::CMD_BACK);
+            }
+        };
+    };
+    const auto from_viewer = [&](ViewerJourney::Texts rows) {
+        orvane.OpenEntry(u"a");
+        orvane.ShowTools();
+        orvane.TapShown(viewer::CMD_MENU);
+        orvane.Choose(rows);
+    };
+    // A quarter turn of a picture of one colour under the clip frame shows nothing.
+    constexpr int kClipTurns[] = {101, 102};
+    struct Dialog {
+        std::function<void()> open;
+        Rows rows = Rows::No;
+        std::span<const int> skipped;
+    };
+    const Dialog dialogs[] = {
+        {[&] { orvane.ChooseFromEntryMenu(u"a", {u"Properties"}); }},
+        {[&] {
+             orvane.ChooseFromMainMenu({u"Options", u"Settings"});
+         },
+         Rows::Yes},
+        {[&] {
+            orvane.ChooseFromEntryMenu(u"a", {u"File", u"Copy to Folder"});
+        }},
+        {[&] {
+             orvane.ChooseFromEntryMenu(u"a", {u"Save", u"Set to Contact"});
+         },
+         Rows::No, kClipTurns},
+        {[&] {
+            orvane.ChooseFromEntryMenu(u"a", {u"Send To", u"IrDA"});
+        }},
+        {[&] { from_viewer({u"Resize Image"}); }},
+    };
+    for (const Dialog& shown : dialogs)
+        TapEach(orvane, dialog(shown.open), shown.skipped, shown.rows);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/text/convert.h"
 #include "platform/window/keys.h"
 #include "tests/support/browser/viewer_journey.h"
+#include "tests/support/catalog/record_files.h"
 #include "tests/support/platform/process.h"
 #include "viewer/notes/draw_object.h"
 #include "viewer/notes/notes_canvas.h"
@@ -53,7 +54,7 @@ ColorRef GetColorOf(const std::filesystem::path& file, Point at)
 /// A picture of 1600 x 1200 with tags of its own, in a folder of its own.
 class PictureTools : public ViewerJourney {
 public:
-    PictureTools()
+    explicit PictureTools(Size screen = {480, 640}) : ViewerJourney(screen)
     {
         AddPhoto(kBeach, kRed, {1600, 1200});
         RunTool(
@@ -224,6 +225,57 @@ TEST(PictureTools, TypedSizesChangeTheCopyAndNonsenseChangesNothing)
     orvane.TapText(u"Resize");
     ASSERT_TRUE(orvane.WaitUntil([&] { return orvane.Exists(u"\\Roll\\beach (2).jpg"); }));
     EXPECT_EQ(GetSizeOf(orvane.DesktopPath(u"\\Roll\\beach (2).jpg")), (Size{800, 600}));
+}
+
+TEST(PictureTools, TheResizeDialogShowsEveryTextWholeInEachModeOnEveryScreen)
+{
+    const auto expect_whole = [](PictureTools& orvane) {
+        ASSERT_TRUE(orvane.Shows(u"Original size:")) << orvane.DescribeTexts();
+        const Size screen = orvane.GetScreenSize();
+        // A text that may be shrunk loses its start when even that is not enough.
+        for (const ShownText& text : orvane.GetTexts())
+            EXPECT_FALSE(text.is_cut || text.text.starts_with(u"..."))
+                << platform::ToUtf8(text.text) << " at " << screen.width << "x" << screen.height;
+    };
+    for (const Size start : {Size{240, 320}, {480, 640}}) {
+        PictureTools orvane(start);
+        // Wide digits make the longest size texts.
+        orvane.AddPhoto(u"\\Roll\\wide.jpg", kBlue, {2880, 2048});
+        orvane.Launch(u"\\Roll");
+        orvane.OpenEntry(u"wide");
+        orvane.WaitForLoader();
+        for (const Size screen : {start, {start.height, start.width}, {start.width, start.width}}) {
+            orvane.Resize(screen);
+            orvane.ShowTools();
+            orvane.TapShown(CMD_MENU);
+            orvane.Choose({u"Resize Image"});
+            expect_whole(orvane);
+            for (const std::u16string_view mode : {u"Size in pixels", u"Best fit predefined size"}) {
+                orvane.TapText(mode);
+                expect_whole(orvane);
+            }
+            orvane.TapText(u"Cancel");
+        }
+    }
+}
+
+TEST(PictureTools, AResizedCopyOfAnAlbumPictureLiesBesideTheAlbum)
+{
+    ViewerJourney orvane;
+    const FileBytes album =
+        MakeAlbumFile(101, {{.name = u"red.jpg", .embedded = MakeImageFile({64, 48}, kRed)}});
+    orvane.WriteFile(u"\\Roll\\Holiday.tab", album);
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"Holiday");
+    orvane.OpenEntry(u"red");
+    orvane.WaitForLoader();
+    orvane.ShowTools();
+    orvane.TapShown(CMD_MENU);
+    orvane.Choose({u"Resize Image"});
+    orvane.TapText(u"Resize");
+    ASSERT_TRUE(orvane.WaitUntil([&] { return orvane.Exists(u"\\Roll\\red.jpg"); }));
+    EXPECT_EQ(GetSizeOf(orvane.DesktopPath(u"\\Roll\\red.jpg")), (Size{64, 48}));
+    EXPECT_EQ(orvane.ReadFile(u"\\Roll\\Holiday.tab"), std::string(album.begin(), album.end()));
 }
 
 constexpr std::string_view kCard = "BEGIN:VCARD\r\n"

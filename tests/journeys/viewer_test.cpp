@@ -172,6 +172,23 @@ TEST(Viewer, AResetInThePropertiesIsWhatTheViewShowsAndKeeps)
     EXPECT_EQ(item.GetViewState().rotation, catalog::ViewState::kUnsetRotation);
 }
 
+TEST(Viewer, SaysSoWhenAPictureCannotBeRead)
+{
+    for (const std::u16string_view command_line : {u"\\Roll", u"\\Roll\\broken.jpg"}) {
+        Viewing orvane;
+        orvane.WriteFile(u"\\Roll\\broken.jpg", "no picture");
+        orvane.Launch(command_line);
+        if (orvane.IsBrowserShown())
+            orvane.OpenEntry(u"broken");
+        ASSERT_FALSE(orvane.IsBrowserShown());
+        EXPECT_TRUE(orvane.Shows(u"broken.jpg cannot be read.")) << orvane.DescribeTexts();
+        // The picture beside it has its caption back.
+        orvane.Swipe(-1);
+        EXPECT_NE(orvane.GetShownPicture(), u"broken.jpg");
+        EXPECT_FALSE(orvane.Shows(u"broken.jpg cannot be read."));
+    }
+}
+
 TEST(Viewer, TurnsThePagesOfADocumentAndPlaysAnAnimation)
 {
     Viewing orvane;

@@ -13,8 +13,10 @@ Result<std::u16string, ImageResult> SaveResizedCopy(IExportHost& host, catalog::
                                                     const ResizeOptions& resize)
 {
     const std::u16string path = item.GetPath();
-    std::u16string_view folder(path);
-    folder.remove_suffix(foundation::GetFileNamePart(path).size());
+    // A picture in an album has no folder of its own; its copy goes beside the album, which is never written.
+    const std::u16string holder = item.IsEmbedded() ? item.GetOwner()->GetPath() : path;
+    std::u16string_view folder(holder);
+    folder.remove_suffix(foundation::GetFileNamePart(holder).size());
     if (folder.ends_with(u'\\'))
         folder.remove_suffix(1);
 

@@ -2,6 +2,7 @@
 
 #include "catalog/items/item.h"
 #include "foundation/device/wait_cursor.h"
+#include "foundation/settings/language.h"
 #include "imaging/image_buffer.h"
 #include "platform/system/clock.h"
 #include "platform/text/format.h"
@@ -10,6 +11,7 @@
 #include "skin/window/skin_window.h"
 #include "viewer/animation/zoom_open_animation.h"
 #include "viewer/notes/notes_commands.h"
+#include "viewer/string_ids.h"
 #include "viewer/web/web_picture_loader.h"
 #include "viewer/window/adjust_pane.h"
 #include "viewer/window/picture_window.h"
@@ -65,6 +67,7 @@ void CPictureWnd::ShowEntry(CItem* entry)
     if (is_another)
         LoadNotes();
     OfferPagesOrFrames();
+    TellIfUnreadable();
 }
 
 void CPictureWnd::OpenEntry(CItem* entry)
@@ -74,6 +77,8 @@ void CPictureWnd::OpenEntry(CItem* entry)
     ShowPane(kHideAllPanes, Animate::No);
     ShowEntry(entry);
     view_is_stale_ = !LentImage(view_->GetSource(), 0);
+    // Asking for the picture is what finds out that its file cannot be read.
+    TellIfUnreadable();
     view_->ResetView();
     view_->Invalidate();
 }
@@ -180,6 +185,18 @@ void CPictureWnd::OnPictureLoaded()
         view_->ResetView();
     view_->Invalidate();
     OfferPagesOrFrames();
+}
+
+// Otherwise the screen would stay black, and say nothing.
+void CPictureWnd::TellIfUnreadable()
+{
+    if (!entry_ || slide_show_ || !entry_->HasError() || LentImage(view_->GetSource(), 0))
+        return;
+    const std::u16string text = Format(foundation::LoadResString(IDS_CANNOT_SHOW), entry_->GetName());
+    for (CTextCtrl* notes : notes_texts_)
+        notes->SetText(text);
+    if (current_pane_ == kNoPane)
+        ShowPane(IDC_PANE_NOTES, Animate::No);
 }
 
 void CPictureWnd::SetProgress(int percent)

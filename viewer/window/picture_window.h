@@ -69,6 +69,8 @@ public:
     void OnPictureLoaded();
     /// A negative value hides the bar.
     void SetProgress(int percent);
+    /// Says so when the entry's picture cannot be read, in place of its caption.
+    void TellIfUnreadable();
     /// By -1 or +1, in a picture of several pages. False when the page stays.
     bool GoToPage(int delta);
 

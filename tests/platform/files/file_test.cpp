@@ -171,6 +171,34 @@ TEST_F(Files, ACopyIsWholeOrChangesNothingWhicheverCallFails)
     }
 }
 
+TEST_F(Files, ACopyIsNeverSeenUnderItsNameUntilItIsWhole)
+{
+    const std::string content(600'000, 'w');
+    device.WriteFile(kA, content);
+    for (const bool has_unnamed_files : {true, false}) {
+        std::size_t sightings = 0;
+        for (int n = 1;; ++n) {
+            fs::remove(device.DesktopPath(kB));
+            std::vector<std::string> seen;
+            test::FileFaults look(n, [&] {
+                if (device.Exists(kB))
+                    seen.push_back(device.ReadFile(kB));
+            });
+            if (!has_unnamed_files)
+                look.RefuseUnnamedFiles();
+            ASSERT_EQ(CopyFile(kA, kB, IfExists::Fail), ErrorCode::Success);
+            for (const std::string& copy : seen)
+                ASSERT_TRUE(copy == content) << "before call " << n << ", " << copy.size() << " bytes";
+            sightings += seen.size();
+            if (!look.HasStruck())
+                break;
+        }
+        // Between its naming and the calls that end the copy, it is there to be seen.
+        EXPECT_GT(sightings, 0u);
+        EXPECT_EQ(device.List(u"\\Temp").size(), 2u);
+    }
+}
+
 TEST_F(Files, AFailedCloseIsReportedAndLosesWhatWasNotFlushed)
 {
     auto file = Open(FileCreation::CreateNew);

@@ -52,11 +52,15 @@ TEST(StringTable, HasOneTextForEachIdAndReachesTheProgram)
     EXPECT_FALSE(defined_in.empty());
 }
 
-TEST(StringTable, HasATextForEveryConstant)
+TEST(StringTable, HasATextForEveryConstantAndForEveryCommandShownByItsId)
 {
     // The title of a message box that has none: the table must lack it.
     const std::set<std::string> without_text = {"IDS_NO_TITLE"};
-    const std::regex constant(R"(\b(IDS_\w+)\s*(?:=|\{)\s*(\d\w*))");
+    const std::regex constant(R"(\b((?:IDS|CMD)_\w+)\s*(?:=|\{)\s*(\d\w*))");
+    // A command's id is also the id of its text where a menu or a title shows it.
+    const std::regex shown(R"(\b(?:LoadResString|LoadResStringShared|AppendItemById)\(\s*(CMD_\w+))");
+    std::map<std::string, ResourceId> commands;
+    std::set<std::string> shown_commands;
     int count = 0;
     for (const char* layer :
          {"platform", "foundation", "imaging", "skin", "shell", "catalog", "viewer", "sharing", "browser"}) {
@@ -65,17 +69,30 @@ TEST(StringTable, HasATextForEveryConstant)
             const std::string source = entry.is_regular_file() ? test::ReadDesktopFile(entry.path()) : "";
             for (const std::string_view line : Split(source, '\n')) {
                 std::cmatch match;
-                if (line.find("IDS_") == line.npos ||
+                const bool is_comment = line.find_first_not_of(' ') != line.npos &&
+                                        line.substr(line.find_first_not_of(' ')).starts_with("//");
+                if (!is_comment && std::regex_search(line.begin(), line.end(), match, shown))
+                    shown_commands.insert(match.str(1));
+                if ((line.find("IDS_") == line.npos && line.find("CMD_") == line.npos) ||
                     !std::regex_search(line.begin(), line.end(), match, constant))
                     continue;
-                ++count;
                 const auto id = static_cast<ResourceId>(ScanInteger(match.str(2), 0).value);
+                if (match.str(1).starts_with("CMD_")) {
+                    commands.emplace(match.str(1), id);
+                    continue;
+                }
+                ++count;
                 EXPECT_NE(ResourceModule().LoadString(id).empty(), !without_text.contains(match.str(1)))
                     << match[1] << " in " << entry.path();
             }
         }
     }
     EXPECT_GT(count, 0);
+    EXPECT_FALSE(shown_commands.empty());
+    for (const std::string& name : shown_commands) {
+        ASSERT_TRUE(commands.contains(name)) << name;
+        EXPECT_NE(ResourceModule().LoadString(commands[name]), u"") << name;
+    }
 }
 
 } // namespace
