@@ -1,5 +1,6 @@
 // Every row of every menu leads somewhere, and back.
 
+#include "foundation/settings/language.h"
 #include "platform/text/convert.h"
 #include "skin/controls/button.h"
 #include "skin/controls/tab_control.h"
@@ -43,6 +44,15 @@ void CollectCommands(const skin::CMenuItemList& list, MenuPath& path, std::vecto
         else
             commands.push_back(path);
         path.pop_back();
+    }
+}
+
+void ExpectTexts(const skin::CMenuItemList& list)
+{
+    for (const skin::MenuItem& item : list) {
+        EXPECT_FALSE(item.text.empty()) << "a row of id " << item.id << " has no text";
+        if (item.submenu)
+            ExpectTexts(*item.submenu);
     }
 }
 
@@ -169,8 +179,7 @@ private:
         auto* const menu = dynamic_cast<skin::CPopupMenu*>(skin::GetActiveView());
         if (!menu)
             throw std::runtime_error("no menu opened");
-        for (const skin::MenuItem& item : menu->GetItems())
-            EXPECT_FALSE(item.text.empty()) << "a row of id " << item.id << " has no text";
+        ExpectTexts(menu->GetItems());
         return *menu;
     }
 
@@ -181,6 +190,30 @@ private:
     std::u16string last_;
     skin::CControl* base_ = nullptr;
 };
+
+TEST(EveryCommand, EachMenuRowInAnAlbumAndAFavouriteLeadsSomewhereAndBack)
+{
+    ViewerJourney orvane;
+    orvane.WriteFile(
+        u"\\My Documents\\Trip\\Holiday.tab",
+        MakeAlbumFile(101, {{.name = u"sea.jpg", .embedded = MakeImageFile({200, 150}, kBlue)},
+                            {.name = u"sun.jpg", .embedded = MakeImageFile({200, 150}, kYellow)}}));
+    orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg");
+    catalog::CRecentList::Favorites().Add(u"\\My Documents\\Trip");
+    orvane.Launch();
+
+    orvane.OpenEntry(u"My Albums");
+    MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+    MenuWalk(orvane, [&] { orvane.HoldEntry(u"Holiday"); }).Quiet(u"Add to Favorites").ChooseEach();
+    orvane.OpenEntry(u"Holiday");
+    MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+    MenuWalk(orvane, [&] { orvane.HoldEntry(u"sea"); }).ChooseEach();
+
+    orvane.TapTab(CMD_HOME);
+    orvane.OpenEntry(u"Favorites");
+    orvane.OpenEntry(u"Trip");
+    MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+}
 
 /// A button, or one tab of a bar, where a tap reaches it.
 struct Target {
@@ -206,8 +239,12 @@ void CollectTargets(skin::CControl& root, skin::CControl& control, Rows rows, st
     };
     const std::string id = std::to_string(control.GetId());
     if (const auto* bar = dynamic_cast<const skin::CTabCtrl*>(&control)) {
-        for (const skin::TabItem& tab : bar->GetTabs())
+        const auto* style = dynamic_cast<const skin::CTabStyle*>(bar->GetStyle());
+        for (const skin::TabItem& tab : bar->GetTabs()) {
+            EXPECT_TRUE(!style || !style->ShowsText() || !foundation::LoadResString(tab.command).empty())
+                << "tab " << tab.command << " has no text";
             add("tab " + std::to_string(tab.command) + " of bar " + id, tab.rect.Center());
+        }
     } else if (dynamic_cast<const skin::CButton*>(&control)) {
         add("button " + id, control.GetRect().Center());
     } else if (const auto* list = dynamic_cast<const skin::CListView*>(&control); list && rows == Rows::Yes) {
@@ -267,7 +304,8 @@ TEST(EveryCommand, EachMenuRowLeadsSomewhereAndBack)
     orvane.Launch(u"\\My Documents");
 
     MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).Quiet(u"Add to Favorites").ChooseEach();
-    MenuWalk(orvane, [&] { orvane.HoldEntry(u"a"); }).ChooseEach();
+    // The right button is tap-and-hold.
+    MenuWalk(orvane, [&] { orvane.RightClick(orvane.GetEntryRect(u"a").Center()); }).ChooseEach();
     MenuWalk(orvane, [&] { orvane.HoldEntry(u"Trip"); }).Quiet(u"Add to Favorites").ChooseEach();
     const auto check_an_entry = [&] {
         // A command of the actions bar ends its check-box mode.

@@ -56,7 +56,8 @@ void RowShrinker::Accumulate(ByteSpan row, std::uint32_t weight)
 template <int Channels>
 void RowShrinker::ShrinkColumns()
 {
-    const double scale = 1.0 / (static_cast<double>(from_.width) * from_.height);
+    // Doubling is exact, so twice the scale gives the products that scaling and then doubling would.
+    const double twice_scale = 2.0 / (static_cast<double>(from_.width) * from_.height);
     const std::uint32_t* column = sums_.data();
     std::uint8_t* result = result_.data();
     int column_left = to_.width;
@@ -64,6 +65,7 @@ void RowShrinker::ShrinkColumns()
         std::array<std::int64_t, Channels> total{};
         for (int missing = from_.width; missing > 0;) {
             const int share = std::min(column_left, missing);
+#pragma GCC unroll 3
             for (int c = 0; c < Channels; ++c)
                 total[c] += std::int64_t{column[c]} * share;
             missing -= share;
@@ -73,9 +75,12 @@ void RowShrinker::ShrinkColumns()
                 column_left = to_.width;
             }
         }
-        for (const std::int64_t sum : total)
-            *result++ = static_cast<std::uint8_t>(
-                (static_cast<std::int64_t>(static_cast<double>(sum) * scale * 2) + 1) / 2);
+#pragma GCC unroll 3
+        for (int c = 0; c < Channels; ++c) {
+            // Never negative, so the halving rounds as a division would.
+            const auto twice = static_cast<std::int64_t>(static_cast<double>(total[c]) * twice_scale);
+            *result++ = static_cast<std::uint8_t>((twice + 1) >> 1);
+        }
     }
 }
 
