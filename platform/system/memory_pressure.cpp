@@ -70,11 +70,11 @@ std::optional<Source> WatchStalls(const std::string& path)
 }
 
 /// How often the group has had to hold a program back for memory, or refuse it.
-std::uint64_t CountShortages(const std::string& path)
+std::optional<std::uint64_t> CountShortages(const std::string& path)
 {
     const auto text = ReadDesktopFile(path);
     if (!text)
-        return 0;
+        return {};
     std::uint64_t count = 0;
     std::istringstream lines(*text);
     std::string key;
@@ -100,10 +100,14 @@ std::optional<Source> WatchGroupEvents(const std::string& path)
     Descriptor notifications(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
     if (!notifications || inotify_add_watch(notifications.Get(), path.c_str(), IN_MODIFY) < 0)
         return {};
+    // A count that cannot be read is no news: the next one is compared with the last that could.
     auto is_shortage = [path, seen = CountShortages(path)](const Descriptor& ready) mutable {
         DrainNotifications(ready);
-        const std::uint64_t count = CountShortages(path);
-        return std::exchange(seen, count) < count;
+        const auto count = CountShortages(path);
+        if (!count)
+            return false;
+        const auto before = std::exchange(seen, count);
+        return before && *before < *count;
     };
     return Source{std::move(notifications), POLLIN, std::move(is_shortage)};
 }

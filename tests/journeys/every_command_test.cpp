@@ -394,6 +394,19 @@ TEST(EveryCommand, EachButtonAndTabLeadsSomewhereAndBack)
             orvane.TapShown(viewer::IDC_SLIDE_CLOSE);
     };
     TapEach(orvane, viewer);
+    for (const int pane : {viewer::IDC_EDIT_CONTRAST, viewer::IDC_EDIT_DRAWING, viewer::IDC_EDIT_NOTES}) {
+        TapEach(orvane, [&] {
+            if (orvane.GetBrowser().IsViewerShown() && orvane.ShowsPane(pane))
+                return;
+            for (const int other :
+                 {viewer::IDC_EDIT_CONTRAST, viewer::IDC_EDIT_DRAWING, viewer::IDC_EDIT_NOTES}) {
+                if (orvane.GetBrowser().IsViewerShown() && orvane.ShowsPane(other))
+                    orvane.TapBarTab(viewer::IDC_EDIT_DONE);
+            }
+            viewer();
+            orvane.TapBarTab(pane);
+        });
+    }
     TapEach(orvane, [&] {
         if (!orvane.GetBrowser().IsViewerShown())
             viewer();

@@ -95,5 +95,44 @@ TEST(StringTable, HasATextForEveryConstantAndForEveryCommandShownByItsId)
     }
 }
 
+TEST(StringTable, HasATextForEveryCaptionThatAScreenBindsToItsSkin)
+{
+    // A caption is a name, of a number or of another name, defined in some layer.
+    const std::regex definition(
+        R"(\b([A-Z][A-Z0-9_]+|k[A-Z]\w*)\s*=\s*(0x[0-9A-Fa-f]+|\d+|[A-Za-z_:]+)\s*[,;}])");
+    const std::regex binding(R"(\{\s*SkinElementType::\w+,\s*"[^"]*",\s*[^,{}]+,\s*([A-Za-z_:]+)\s*\})");
+    const auto unqualified = [](std::string name) { return name.substr(name.rfind(':') + 1); };
+    std::map<std::string, std::string> values;
+    std::vector<std::pair<std::string, std::string>> captions;
+    for (const char* layer :
+         {"platform", "foundation", "imaging", "skin", "shell", "catalog", "viewer", "sharing", "browser"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(test::SourceDir() / layer)) {
+            const std::string source = entry.is_regular_file() ? test::ReadDesktopFile(entry.path()) : "";
+            for (const std::string_view line : Split(source, '\n')) {
+                std::cmatch match;
+                if (line.find("SkinElementType::") != line.npos &&
+                    std::regex_search(line.begin(), line.end(), match, binding))
+                    captions.emplace_back(unqualified(match.str(1)), entry.path().filename());
+                else if (line.find('=') != line.npos &&
+                         std::regex_search(line.begin(), line.end(), match, definition))
+                    values.emplace(match.str(1), unqualified(match.str(2)));
+            }
+        }
+    }
+    int checked = 0;
+    for (const auto& [name, file] : captions) {
+        std::string value = name;
+        for (int step = 0; step < 4 && values.contains(value); ++step)
+            value = values[value];
+        const auto number = ScanInteger(value, 0);
+        if (number.length != value.size())
+            continue; // a variable, such as the title that the caller gives
+        ++checked;
+        EXPECT_FALSE(ResourceModule().LoadString(static_cast<ResourceId>(number.value)).empty())
+            << name << " in " << file;
+    }
+    EXPECT_GT(checked, 30);
+}
+
 } // namespace
 } // namespace orvane::platform
