@@ -478,7 +478,19 @@ TEST_F(EveryButton, OfTheDialogsLeadsSomewhereAndBack)
     // A quarter turn of a picture of one colour under the clip frame shows nothing.
     constexpr int kClipTurns[] = {101, 102};
     TapEach(orvane_, from_entry_menu({u"Save", u"Set to Contact"}), kClipTurns);
-    TapEach(orvane_, Dialog([&] { orvane_.ChooseFromMainMenu({u"Options", u"Settings"}); }), {}, Rows::Yes);
+    const auto options = Dialog([&] { orvane_.ChooseFromMainMenu({u"Options", u"Settings"}); });
+    TapEach(orvane_, options, {}, Rows::Yes);
+    options();
+    const int pages = orvane_.Get<skin::CListView>(skin::IDC_LIST).GetItemCount();
+    for (int page = 0; page < pages; ++page) {
+        TapEach(
+            orvane_,
+            [&] {
+                options();
+                orvane_.Tap(orvane_.Get<skin::CListView>(skin::IDC_LIST).GetItemRect(page)->Center());
+            },
+            {}, Rows::Yes);
+    }
     TapEach(orvane_, Dialog([&] {
                 orvane_.OpenEntry(u"a");
                 orvane_.ShowTools();
