@@ -92,8 +92,15 @@ std::optional<ImageResult> CEarlyPicture::Take(std::u16string_view path, const I
     std::shared_ptr<Decode> decode;
     {
         const std::lock_guard lock(mutex_);
-        if (!decode_ || decode_->path != path || !IsSameDecode(decode_->options, options))
+        if (!decode_ || decode_->path != path)
             return std::nullopt;
+        if (!IsSameDecode(decode_->options, options)) {
+            // A thumbnail is another matter; a picture of another size, which the item now decodes for
+            // itself, leaves this one unwanted.
+            if (!options.WantsThumbnail())
+                std::exchange(decode_, nullptr)->is_cancelled = true;
+            return std::nullopt;
+        }
         decode = std::exchange(decode_, nullptr);
     }
     if (platform::WaitForSingleObject(*thread_, foundation::CWorkerThread::kStopTimeout) !=

@@ -19,7 +19,8 @@ namespace orvane::catalog {
 
 /// A picture that is decoded on a thread of its own before anything asks for it: the one named on the command
 /// line, while the window is still being made. The item of that file takes it in place of its own decode,
-/// once, when it asks with the same options; anything else decodes as always.
+/// once, when it asks with the same options; anything else decodes as always. Once the item's picture has
+/// been decoded with other options, the early one is given up.
 ///
 /// It holds the picture formats, so it has to outlive every list.
 class CEarlyPicture {
@@ -34,7 +35,8 @@ public:
     bool IsFor(std::u16string_view path) const;
 
     /// Waits for the decode and hands over the picture, the file's information (the caller's metadata pointer
-    /// kept) and the decode's result. Nothing when it is another file, other options, or taken already.
+    /// kept) and the decode's result. Nothing when it is another file, other options, or taken already; other
+    /// options than a thumbnail's give the picture up.
     std::optional<imaging::ImageResult> Take(std::u16string_view path,
                                              const imaging::ImageLoadOptions& options,
                                              imaging::CImageBuffer& picture, imaging::ImageInfo& info);

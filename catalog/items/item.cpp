@@ -1,7 +1,7 @@
 #include "catalog/items/item.h"
+
 #include "catalog/catalog_context.h"
 #include "catalog/items/early_picture.h"
-
 #include "catalog/items/item_list.h"
 #include "catalog/names.h"
 #include "catalog/records/thumbnail_block.h"

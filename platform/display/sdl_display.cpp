@@ -57,13 +57,14 @@ public:
     {
     }
 
-    /// The signals are watched to the last, so that a signal still ends a shutdown that hangs.
+    /// The signals are watched to the last, so that a signal still ends a shutdown that hangs. The kernel
+    /// takes some 20 ms to take the memory watch down, which the window need not wait for.
     ~SdlDisplay() override
     {
-        memory_.reset();
         SDL_FreeCursor(wait_cursor_);
         SDL_DestroyWindow(window_);
         SDL_Quit();
+        memory_.reset();
         signals_.reset();
     }
 

@@ -220,17 +220,20 @@ TEST_F(Items, AnEarlyPictureStandsInForTheDecodeOfItsFileOnceAndWithTheSameOptio
         context.early_picture = &*early;
         Browse(u"\\P");
         CItem& item = Item(u"a.jpg");
+        // A thumbnail is another thing: the picture still waits.
+        LoadThumbnail(u"a.jpg");
         EXPECT_TRUE(item.HasEarlyPicture());
 
         EXPECT_EQ(list.LoadPicture(0, same_options ? screen : larger), IMG_OK);
         EXPECT_EQ(item.GetPictureSize(), same_options ? (Size{64, 48}) : (Size{128, 96}));
         EXPECT_THAT(MiddleOf(*item.GetImage(LockSlot::Picture)), IsAbout(kRed));
         EXPECT_EQ(item.GetDimensions(), (Size{256, 192}));
-        EXPECT_EQ(item.HasEarlyPicture(), !same_options);
+        EXPECT_FALSE(item.HasEarlyPicture());
         list.Clear();
         context.early_picture = nullptr;
         early.reset();
-        EXPECT_EQ(counter.GetOpens(), same_options ? 1 : 2) << same_options;
+        // The early decode's, the thumbnail's, and with other options the item's own.
+        EXPECT_EQ(counter.GetOpens(), same_options ? 2 : 3) << same_options;
     }
 }
 
