@@ -49,6 +49,10 @@ BrowseMode GetModeInside(const CItem& item, BrowseMode listed_in)
 void CBrowserWnd::OpenPath(std::u16string_view command_line)
 {
     const std::u16string_view path = WithoutQuotes(command_line);
+    if (IsAlbumFile(path)) {
+        ShowAlbumFile(path);
+        return;
+    }
     const FolderAndName target = !path.empty() && foundation::IsDirectory(path)
                                      ? FolderAndName{std::u16string(path)}
                                      : SplitPath(path);
@@ -66,6 +70,14 @@ void CBrowserWnd::OpenPath(std::u16string_view command_line)
         Invalidate();
         ScanVisibleRange();
     }
+}
+
+void CBrowserWnd::ShowAlbumFile(std::u16string_view path)
+{
+    // Without a history, Up leads to the album's folder with the album selected.
+    SwitchMode(BROWSE_ALBUM, path);
+    if (settings_.flags.Has(BrowserFlag::SlideShowForAlbums))
+        StartSlideShow();
 }
 
 void CBrowserWnd::SwitchMode(BrowseMode mode, std::u16string_view path, PushHistory push, ThumbnailScan scan)

@@ -360,117 +360,131 @@ TEST(EveryCommand, EachMenuRowLeadsSomewhereAndBack)
 namespace orvane::test {
 namespace {
 
-TEST(EveryCommand, EachButtonAndTabLeadsSomewhereAndBack)
-{
-    ViewerJourney orvane;
-    orvane.AddPhoto(u"\\My Documents\\z.jpg", kBlue);
-    orvane.AddPhoto(u"\\My Documents\\a.jpg");
-    orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg", kGreen);
-    orvane.Launch();
+/// The photos and the steps to the screens whose buttons are tapped.
+class EveryButton : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        orvane_.AddPhoto(u"\\My Documents\\z.jpg", kBlue);
+        orvane_.AddPhoto(u"\\My Documents\\a.jpg");
+        orvane_.AddPhoto(u"\\My Documents\\Trip\\c.jpg", kGreen);
+        orvane_.Launch();
+    }
 
-    const auto home = [&] {
-        if (orvane.GetBrowser().FindById(IDC_ACTIONSBAR)->IsVisible())
-            orvane.TapControl(CMD_ACTIONS_CLOSE);
-        if (orvane.GetPlace() != u"Home")
-            orvane.TapTab(CMD_HOME);
-    };
-    // The title bar's icon is only a picture, and Close ends the program.
-    constexpr int title_bar[] = {IDC_ICON, CMD_CLOSE};
-    TapEach(orvane, home, title_bar);
-    const auto my_documents = [&] {
-        home();
-        orvane.OpenEntry(u"My Documents");
-    };
-    TapEach(orvane, my_documents, title_bar);
+    void GoHome()
+    {
+        if (orvane_.GetBrowser().FindById(IDC_ACTIONSBAR)->IsVisible())
+            orvane_.TapControl(CMD_ACTIONS_CLOSE);
+        if (orvane_.GetPlace() != u"Home")
+            orvane_.TapTab(CMD_HOME);
+    }
 
-    const auto viewer = [&] {
-        if (!orvane.GetBrowser().IsViewerShown()) {
-            my_documents();
-            orvane.OpenEntry(u"a");
+    void GoToMyDocuments()
+    {
+        GoHome();
+        orvane_.OpenEntry(u"My Documents");
+    }
+
+    void ShowViewerTools()
+    {
+        if (!orvane_.GetBrowser().IsViewerShown()) {
+            GoToMyDocuments();
+            orvane_.OpenEntry(u"a");
         }
         // A tap brings the tools, or pauses a slide show that Play has started.
-        orvane.ShowTools();
-        if (orvane.ShowsPane(viewer::IDC_PANE_SLIDESHOW))
-            orvane.TapShown(viewer::IDC_SLIDE_CLOSE);
-    };
-    TapEach(orvane, viewer);
-    for (const int pane : {viewer::IDC_EDIT_CONTRAST, viewer::IDC_EDIT_DRAWING, viewer::IDC_EDIT_NOTES}) {
-        TapEach(orvane, [&] {
-            if (orvane.GetBrowser().IsViewerShown() && orvane.ShowsPane(pane))
-                return;
-            for (const int other :
-                 {viewer::IDC_EDIT_CONTRAST, viewer::IDC_EDIT_DRAWING, viewer::IDC_EDIT_NOTES}) {
-                if (orvane.GetBrowser().IsViewerShown() && orvane.ShowsPane(other))
-                    orvane.TapBarTab(viewer::IDC_EDIT_DONE);
-            }
-            viewer();
-            orvane.TapBarTab(pane);
-        });
+        orvane_.ShowTools();
+        if (orvane_.ShowsPane(viewer::IDC_PANE_SLIDESHOW))
+            orvane_.TapShown(viewer::IDC_SLIDE_CLOSE);
     }
-    TapEach(orvane, [&] {
-        if (!orvane.GetBrowser().IsViewerShown())
-            viewer();
-        // A tap pauses a slide show that runs, or else brings the tools.
-        if (!orvane.ShowsPane(viewer::IDC_PANE_SLIDESHOW) && !orvane.ShowsPane(viewer::IDC_PANE_TOOLS))
-            orvane.Tap(orvane.GetMiddle());
-        if (!orvane.ShowsPane(viewer::IDC_PANE_SLIDESHOW)) {
-            orvane.TapShown(viewer::CMD_SLIDESHOW);
-            orvane.Tap(orvane.GetMiddle());
-        }
-    });
 
-    // Opens the dialog anew from the list whenever another screen is shown.
-    const auto dialog = [&](std::function<void()> open) {
+    void OpenEditPane(int pane)
+    {
+        if (orvane_.GetBrowser().IsViewerShown() && orvane_.ShowsPane(pane))
+            return;
+        for (const int other : kEditPanes) {
+            if (orvane_.GetBrowser().IsViewerShown() && orvane_.ShowsPane(other))
+                orvane_.TapBarTab(viewer::IDC_EDIT_DONE);
+        }
+        ShowViewerTools();
+        orvane_.TapBarTab(pane);
+    }
+
+    void PauseSlideShow()
+    {
+        if (!orvane_.GetBrowser().IsViewerShown())
+            ShowViewerTools();
+        // A tap pauses a slide show that runs, or else brings the tools.
+        if (!orvane_.ShowsPane(viewer::IDC_PANE_SLIDESHOW) && !orvane_.ShowsPane(viewer::IDC_PANE_TOOLS))
+            orvane_.Tap(orvane_.GetMiddle());
+        if (!orvane_.ShowsPane(viewer::IDC_PANE_SLIDESHOW)) {
+            orvane_.TapShown(viewer::CMD_SLIDESHOW);
+            orvane_.Tap(orvane_.GetMiddle());
+        }
+    }
+
+    /// Opens the dialog anew from the list whenever another screen is shown, and a page of settings goes back
+    /// to the first.
+    std::function<void()> Dialog(std::function<void()> open)
+    {
         auto type = std::make_shared<std::optional<std::type_index>>();
-        return [&orvane, my_documents, open, type] {
+        return [this, open, type] {
             if (!*type || std::type_index(typeid(*skin::GetActiveView())) != **type) {
-                GoBack(orvane, &orvane.GetBrowser());
-                my_documents();
+                GoBack(orvane_, &orvane_.GetBrowser());
+                GoToMyDocuments();
                 open();
                 *type = typeid(*skin::GetActiveView());
             }
-            // A page of settings goes back to the first.
             for (int page = 0; page < 3; ++page) {
                 const skin::CControl* const bar = FindControl(skin::IDC_BACKBAR);
                 if (!bar || !bar->IsVisible())
                     break;
-                orvane.TapControl(skin::CMD_BACK);
+                orvane_.TapControl(skin::CMD_BACK);
             }
         };
+    }
+
+    static constexpr int kEditPanes[] = {viewer::IDC_EDIT_CONTRAST, viewer::IDC_EDIT_DRAWING,
+                                         viewer::IDC_EDIT_NOTES};
+
+    ViewerJourney orvane_;
+};
+
+TEST_F(EveryButton, OfTheBarsAndTheViewerLeadsSomewhereAndBack)
+{
+    // The title bar's icon is only a picture, and Close ends the program.
+    constexpr int kTitleBar[] = {IDC_ICON, CMD_CLOSE};
+    TapEach(
+        orvane_, [&] { GoHome(); }, kTitleBar);
+    TapEach(
+        orvane_, [&] { GoToMyDocuments(); }, kTitleBar);
+    TapEach(orvane_, [&] { ShowViewerTools(); });
+    for (const int pane : kEditPanes)
+        TapEach(orvane_, [&] { OpenEditPane(pane); });
+    TapEach(orvane_, [&] { PauseSlideShow(); });
+}
+
+TEST_F(EveryButton, OfTheDialogsLeadsSomewhereAndBack)
+{
+    const auto from_entry_menu = [&](ViewerJourney::Texts rows) {
+        return Dialog([this, rows = std::vector<std::u16string_view>(rows)] {
+            orvane_.HoldEntry(u"a");
+            for (const std::u16string_view row : rows)
+                orvane_.Choose({row});
+        });
     };
-    const auto from_viewer = [&](ViewerJourney::Texts rows) {
-        orvane.OpenEntry(u"a");
-        orvane.ShowTools();
-        orvane.TapShown(viewer::CMD_MENU);
-        orvane.Choose(rows);
-    };
+    TapEach(orvane_, from_entry_menu({u"Properties"}));
+    TapEach(orvane_, from_entry_menu({u"File", u"Copy to Folder"}));
+    TapEach(orvane_, from_entry_menu({u"Send To", u"IrDA"}));
     // A quarter turn of a picture of one colour under the clip frame shows nothing.
     constexpr int kClipTurns[] = {101, 102};
-    struct Dialog {
-        std::function<void()> open;
-        Rows rows = Rows::No;
-        std::span<const int> skipped;
-    };
-    const Dialog dialogs[] = {
-        {[&] { orvane.ChooseFromEntryMenu(u"a", {u"Properties"}); }},
-        {[&] {
-             orvane.ChooseFromMainMenu({u"Options", u"Settings"});
-         },
-         Rows::Yes},
-        {[&] {
-            orvane.ChooseFromEntryMenu(u"a", {u"File", u"Copy to Folder"});
-        }},
-        {[&] {
-             orvane.ChooseFromEntryMenu(u"a", {u"Save", u"Set to Contact"});
-         },
-         Rows::No, kClipTurns},
-        {[&] {
-            orvane.ChooseFromEntryMenu(u"a", {u"Send To", u"IrDA"});
-        }},
-        {[&] { from_viewer({u"Resize Image"}); }},
-    };
-    for (const Dialog& shown : dialogs)
-        TapEach(orvane, dialog(shown.open), shown.skipped, shown.rows);
+    TapEach(orvane_, from_entry_menu({u"Save", u"Set to Contact"}), kClipTurns);
+    TapEach(orvane_, Dialog([&] { orvane_.ChooseFromMainMenu({u"Options", u"Settings"}); }), {}, Rows::Yes);
+    TapEach(orvane_, Dialog([&] {
+                orvane_.OpenEntry(u"a");
+                orvane_.ShowTools();
+                orvane_.TapShown(viewer::CMD_MENU);
+                orvane_.Choose({u"Resize Image"});
+            }));
 }
 
 } // namespace
