@@ -54,7 +54,7 @@ int RunMainFrame(skin::CMainApp& application, std::u16string_view command_line, 
 std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_view command_line, Size screen)
 {
     const std::u16string_view path = WithoutQuotes(command_line);
-    if (path.empty() || !foundation::PathExists(path) || foundation::IsDirectory(path))
+    if (path.empty() || !foundation::PathExists(path) || foundation::IsDirectory(path) || IsAlbumFile(path))
         return nullptr;
     const catalog::ViewerFlags settings = catalog::LoadViewerSettings().flags;
     return std::make_unique<catalog::CEarlyPicture>(std::u16string(path),

@@ -2,6 +2,7 @@
 
 #include "browser/command_ids.h"
 #include "browser/window/browser_window.h"
+#include "catalog/items/early_picture.h"
 #include "catalog/settings/camera_folders.h"
 #include "foundation/files/file_utils.h"
 #include "platform/system/camera.h"
@@ -48,6 +49,10 @@ BrowseMode GetModeInside(const CItem& item, BrowseMode listed_in)
 void CBrowserWnd::OpenPath(std::u16string_view command_line)
 {
     const std::u16string_view path = WithoutQuotes(command_line);
+    if (IsAlbumFile(path)) {
+        ShowAlbumFile(path);
+        return;
+    }
     const FolderAndName target = !path.empty() && foundation::IsDirectory(path)
                                      ? FolderAndName{std::u16string(path)}
                                      : SplitPath(path);
@@ -58,10 +63,21 @@ void CBrowserWnd::OpenPath(std::u16string_view command_line)
     // The picture comes first: the loader would decode its thumbnail and its neighbours' meanwhile.
     SwitchMode(BROWSE_FOLDER, target.folder, PushHistory::No, ThumbnailScan::Later);
     opened_from_command_line_ = ShowPictureByName(target.name);
+    // It has been taken by now, if it is ever going to be.
+    if (context_.early_picture)
+        context_.early_picture->Drop();
     if (!opened_from_command_line_) {
         Invalidate();
         ScanVisibleRange();
     }
+}
+
+void CBrowserWnd::ShowAlbumFile(std::u16string_view path)
+{
+    // Without a history, Up leads to the album's folder with the album selected.
+    SwitchMode(BROWSE_ALBUM, path);
+    if (settings_.flags.Has(BrowserFlag::SlideShowForAlbums))
+        StartSlideShow();
 }
 
 void CBrowserWnd::SwitchMode(BrowseMode mode, std::u16string_view path, PushHistory push, ThumbnailScan scan)

@@ -65,10 +65,12 @@ public:
 
     /// Lets the items take this picture in place of a decode of their own. It has to outlive the browser.
     void UseEarlyPicture(catalog::CEarlyPicture* picture) { context_.early_picture = picture; }
-    /// Shows a folder, or a file in its folder; for anything else, Home.
+    /// Shows a folder, an album's pictures, or a file in its folder; for anything else, Home.
     void OpenPath(std::u16string_view command_line);
     void SwitchMode(catalog::BrowseMode mode, std::u16string_view path = {},
                     PushHistory push = PushHistory::No, ThumbnailScan scan = ThumbnailScan::Now);
+    /// Lists the pictures of an album file, as a tap on it would; with the settings' say, plays them at once.
+    void ShowAlbumFile(std::u16string_view path);
     /// Shows a folder that the user has picked, as the start of a new history.
     void ShowPickedFolder(std::u16string_view folder, bool with_subfolders);
     /// False when there is nowhere to go.

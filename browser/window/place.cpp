@@ -3,6 +3,7 @@
 #include "browser/command_ids.h"
 #include "catalog/names.h"
 #include "catalog/string_ids.h"
+#include "foundation/files/file_utils.h"
 #include "foundation/settings/language.h"
 #include "platform/text/case.h"
 
@@ -57,6 +58,12 @@ std::u16string GetChildBeingLeft(const Place& from, const Place& to)
     const std::u16string prefix = to.path.ends_with(u'\\') ? to.path : to.path + u'\\';
     const std::u16string_view below = WithoutTrailingBackslash(from.path);
     return platform::StartsWithNoCase(below, prefix) ? std::u16string(below.substr(prefix.size())) : u"";
+}
+
+bool IsAlbumFile(std::u16string_view path)
+{
+    return HasExtension(path, kAlbumExtension) && foundation::PathExists(path) &&
+           !foundation::IsDirectory(path);
 }
 
 FolderAndName SplitPath(std::u16string_view path)

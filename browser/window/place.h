@@ -40,6 +40,9 @@ struct FolderAndName {
 /// A command line's path without the double quotes around it, if it has both.
 std::u16string_view WithoutQuotes(std::u16string_view text);
 
+/// Whether the path names an album file that is there.
+bool IsAlbumFile(std::u16string_view path);
+
 /// Cuts a path at its last backslash. The root keeps its own; without any, there is no folder.
 FolderAndName SplitPath(std::u16string_view path);
 

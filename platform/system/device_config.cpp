@@ -4,6 +4,7 @@
 #include "platform/text/split.h"
 
 #include <cstdlib>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -50,16 +51,42 @@ std::string ExpandUserFolder(std::string_view value, const std::string& home)
     return folder;
 }
 
+/// The value of the last line that sets `setting` (as a shell reading the file would take it), trimmed.
+std::optional<std::string_view> FindSetting(std::string_view settings, std::string_view setting)
+{
+    std::optional<std::string_view> value;
+    for (const std::string_view line : SplitContentLines(settings)) {
+        if (const std::string_view trimmed = Trim(line); trimmed.starts_with(setting))
+            value = Trim(trimmed.substr(setting.size()));
+    }
+    return value;
+}
+
+/// The name that the desktop gives a new account's pictures folder, relative to the home folder: the
+/// system's defaults in the first configuration folder that has them, else "Pictures".
+std::string GetDefaultPicturesName()
+{
+    std::string folders = GetVariable("XDG_CONFIG_DIRS");
+    if (folders.empty())
+        folders = "/etc/xdg";
+    for (const std::string_view folder : Split(folders, ':')) {
+        if (!folder.starts_with('/'))
+            continue;
+        if (const Result<std::string> defaults =
+                ReadDesktopFile(JoinDesktopPath(folder, "user-dirs.defaults")))
+            return std::string(FindSetting(*defaults, "PICTURES=").value_or("Pictures"));
+    }
+    return "Pictures";
+}
+
 std::string FindPicturesFolder(const std::string& config_folder, const std::string& home)
 {
-    constexpr std::string_view kSetting = "XDG_PICTURES_DIR=";
     const std::string settings =
         ReadDesktopFile(JoinDesktopPath(config_folder, "user-dirs.dirs")).value_or({});
-    std::string folder;
-    for (const std::string_view line : SplitContentLines(settings)) {
-        if (Trim(line).starts_with(kSetting))
-            folder = ExpandUserFolder(Trim(line).substr(kSetting.size()), home);
-    }
+    // Without the desktop's own setting, the folder that it would have made is taken if it is there.
+    const std::optional<std::string_view> setting = FindSetting(settings, "XDG_PICTURES_DIR=");
+    const std::string folder =
+        setting ? ExpandUserFolder(*setting, home) : JoinDesktopPath(home, GetDefaultPicturesName());
     // Naming the home folder is how a user turns the pictures folder off.
     const bool is_usable =
         folder.starts_with('/') && IsDesktopFolder(folder) && GetRealPath(folder) != GetRealPath(home);

@@ -286,6 +286,78 @@ TEST(SlideShow, NeedsNoMoreMemoryRoundAfterRound)
         << after_round[0] << " " << after_round[1] << " " << after_round[2];
 }
 
+/// An album of three pictures beside a picture of its own, in "\Trip".
+class AlbumOnTheCommandLine : public ViewerJourney {
+public:
+    AlbumOnTheCommandLine()
+    {
+        AddPhoto(u"\\Trip\\a.jpg");
+        WriteFile(kAlbum,
+                  MakeAlbumFile(101, {{.name = u"sea.jpg", .embedded = MakeImageFile({200, 150}, kBlue)},
+                                      {.name = u"sun.jpg", .embedded = MakeImageFile({200, 150}, kYellow)},
+                                      {.name = u"sky.jpg", .embedded = MakeImageFile({200, 150}, kGreen)}}));
+    }
+
+    /// Up leads from the album to its folder, with the album selected.
+    void ExpectAlbumListedAndUpLeadsToItsFolder()
+    {
+        ASSERT_TRUE(IsBrowserShown());
+        EXPECT_EQ(GetPlace(), kAlbum);
+        EXPECT_THAT(GetEntries(), testing::ElementsAre(u"sea", u"sky", u"sun"));
+        TapTab(CMD_UP);
+        EXPECT_EQ(GetPlace(), u"\\Trip");
+        EXPECT_EQ(GetSelectedEntry(), u"Holiday");
+    }
+
+    static constexpr std::u16string_view kAlbum = u"\\Trip\\Holiday.tab";
+};
+
+TEST(SlideShow, AnAlbumNamedOnTheCommandLinePlaysAtOnceAndEndsInItsList)
+{
+    AlbumOnTheCommandLine orvane;
+    // As the settings have it by default.
+    orvane.Launch(AlbumOnTheCommandLine::kAlbum);
+    ASSERT_TRUE(orvane.GetBrowser().GetPictureWindow() && orvane.GetViewer().GetSlideShow());
+    EXPECT_EQ(orvane.GetViewer().GetSlideShow()->GetState(), SlideShowState::Running);
+    std::vector<std::u16string> shown;
+    for (int slide = 0; slide < 5 && orvane.GetViewer().GetSlideShow(); ++slide) {
+        shown.push_back(orvane.GetShownPicture());
+        orvane.Advance(4000);
+        orvane.WaitForLoader();
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(u"sea.jpg", u"sky.jpg", u"sun.jpg"));
+    orvane.ExpectAlbumListedAndUpLeadsToItsFolder();
+
+    // Closed by hand, it leaves the user in the album's list too.
+    orvane.Relaunch(u"\"\\Trip\\HOLIDAY.TAB\"");
+    orvane.Tap(orvane.GetMiddle());
+    ASSERT_TRUE(orvane.ShowsPane(IDC_PANE_SLIDESHOW));
+    orvane.TapShown(IDC_SLIDE_CLOSE);
+    EXPECT_FALSE(orvane.GetViewer().GetSlideShow());
+    ASSERT_TRUE(orvane.IsBrowserShown());
+    EXPECT_THAT(orvane.GetEntries(), testing::ElementsAre(u"sea", u"sky", u"sun"));
+}
+
+TEST(SlideShow, AnAlbumNamedOnTheCommandLineIsOnlyListedWhenTheSettingsSaySoOrItCannotPlay)
+{
+    AlbumOnTheCommandLine orvane;
+    orvane.Launch();
+    orvane.GetBrowser().GetSettings().flags.Clear(catalog::BrowserFlag::SlideShowForAlbums);
+    orvane.Relaunch(AlbumOnTheCommandLine::kAlbum);
+    EXPECT_FALSE(orvane.GetBrowser().GetPictureWindow());
+    orvane.ExpectAlbumListedAndUpLeadsToItsFolder();
+
+    // A damaged album has nothing to play: the user hears so and sees its empty list.
+    orvane.WriteFile(u"\\Trip\\broken.tab", "TAB 101");
+    orvane.GetBrowser().GetSettings().flags.Set(catalog::BrowserFlag::SlideShowForAlbums);
+    const int beeps = orvane.GetDesktop().beeps;
+    orvane.Relaunch(u"\\Trip\\broken.tab");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_EQ(orvane.GetPlace(), u"\\Trip\\broken.tab");
+    EXPECT_THAT(orvane.GetEntries(), testing::IsEmpty());
+    EXPECT_EQ(orvane.GetDesktop().beeps, beeps + 1);
+}
+
 TEST(Viewer, ShowsAPictureNamedOnTheCommandLineUprightFittedAndCentredOnBlackWithNothingOverIt)
 {
     Viewing orvane;
@@ -325,6 +397,16 @@ TEST(Viewer, APictureNamedOnTheCommandLineComesBeforeAnyThumbnailAndBackLeadsToI
     EXPECT_EQ(orvane.GetSelectedEntry(), u"c");
     for (const auto& [name, color] : Viewing::kColors)
         EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(name), color)) << static_cast<char>(name[0]);
+}
+
+// The picture decoded for the name as written belongs to no entry, and the viewer does without it.
+TEST(Viewer, APictureNamedOnTheCommandLineInAnotherCaseIsShownAsItsOwnFile)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll\\C.JPG");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"c.jpg");
+    EXPECT_EQ(orvane.GetShownColor(), u"c");
 }
 
 TEST(Viewer, APictureNamedOnTheCommandLineThatCannotBeReadLeavesTheViewerBlack)

@@ -22,6 +22,8 @@ protected:
         for (const char* name :
              {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "ORVANE_DEVICE", "ORVANE_CARDS"})
             SetVariable(name, "");
+        // The machine's own defaults stay out of it.
+        SetVariable("XDG_CONFIG_DIRS", scratch.Path() / "xdg");
         SetVariable("HOME", home);
         SetVariable("USER", "nobody-with-volumes");
         fs::create_directory(home);
@@ -70,6 +72,43 @@ TEST_F(UserDevice, StartsInAnEmptyHomeFolderAndKeepsToItself)
     EXPECT_TRUE(SHGetSpecialFolderPath(SpecialFolder::Programs, CreateIfMissing::Yes));
     EXPECT_EQ(GetDeviceConfig().desktop_config, home / ".config");
     EXPECT_EQ(GetDeviceConfig().desktop_applications, home / ".local/share/applications");
+}
+
+TEST_F(UserDevice, FindsThePicturesFolderAsTheDesktopWouldWithoutItsSetting)
+{
+    struct Case {
+        const char* dirs;     // ~/.config/user-dirs.dirs, or none
+        const char* defaults; // the system's user-dirs.defaults, or none
+        const char* expected; // under the home folder, or "" for none
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "Pictures"},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", nullptr, "Pictures"},
+        {nullptr, "# names\nDESKTOP=Desktop\nPICTURES=Bilder\n", "Bilder"},
+        {nullptr, "MUSIC=Music\n", "Pictures"},
+        {nullptr, "PICTURES=Absent\n", ""},
+        {nullptr, "PICTURES=\n", ""},
+        {"XDG_PICTURES_DIR=\"$HOME/\"\n", nullptr, ""},
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "PICTURES=Pictures\n", "Bilder"},
+    };
+    const fs::path xdg = scratch.Path() / "xdg";
+    // The first configuration folder that has the defaults is the one that counts.
+    SetVariable("XDG_CONFIG_DIRS", "relative:" + (scratch.Path() / "empty").string() + ":" + xdg.string());
+    for (const auto& [dirs, defaults, expected] : cases) {
+        fs::remove_all(home);
+        fs::remove_all(xdg);
+        fs::create_directories(home / "Pictures");
+        fs::create_directories(home / "Bilder");
+        if (dirs)
+            test::WriteDesktopFile(home / ".config/user-dirs.dirs", dirs);
+        if (defaults)
+            test::WriteDesktopFile(xdg / "user-dirs.defaults", defaults);
+        ASSERT_EQ(Start(), std::nullopt);
+        const fs::path own = home / ".local/share/orvane/device/My Documents";
+        EXPECT_EQ(*ToDesktopPath(u"\\My Documents"), *expected ? home / expected : own)
+            << (dirs ? dirs : "") << (defaults ? defaults : "");
+        StopDevice();
+    }
 }
 
 TEST_F(UserDevice, MapsCommandLinePathsThroughTheNearestMount)
