@@ -191,7 +191,7 @@ private:
     skin::CControl* base_ = nullptr;
 };
 
-TEST(EveryCommand, EachMenuRowInAnAlbumAndAFavouriteLeadsSomewhereAndBack)
+TEST(EveryCommand, EachMenuRowInAnAlbumAFavouriteAndAPickedFolderLeadsSomewhereAndBack)
 {
     ViewerJourney orvane;
     orvane.WriteFile(
@@ -213,6 +213,19 @@ TEST(EveryCommand, EachMenuRowInAnAlbumAndAFavouriteLeadsSomewhereAndBack)
     orvane.OpenEntry(u"Favorites");
     orvane.OpenEntry(u"Trip");
     MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+
+    // A folder picked with Browse, alone and with its subfolders.
+    for (const ViewerJourney::Texts taps :
+         {ViewerJourney::Texts{u"My Documents"},
+          ViewerJourney::Texts{u"View Images in Subfolders", u"My Documents"}}) {
+        orvane.TapTab(CMD_HOME);
+        orvane.TapTab(CMD_BROWSE);
+        for (const std::u16string_view tap : taps)
+            orvane.TapText(tap);
+        orvane.WaitForLoader();
+        ASSERT_EQ(orvane.GetPlace(), u"\\My Documents");
+        MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).Quiet(u"Add to Favorites").ChooseEach();
+    }
 }
 
 /// A button, or one tab of a bar, where a tap reaches it.
