@@ -1,5 +1,6 @@
 // Every row of every menu leads somewhere, and back.
 
+#include "catalog/settings/camera_folders.h"
 #include "foundation/settings/language.h"
 #include "platform/text/convert.h"
 #include "skin/controls/button.h"
@@ -191,7 +192,7 @@ private:
     skin::CControl* base_ = nullptr;
 };
 
-TEST(EveryCommand, EachMenuRowInAnAlbumAFavouriteAndAPickedFolderLeadsSomewhereAndBack)
+TEST(EveryCommand, EachMenuRowOfTheOtherPlacesLeadsSomewhereAndBack)
 {
     ViewerJourney orvane;
     orvane.WriteFile(
@@ -200,8 +201,13 @@ TEST(EveryCommand, EachMenuRowInAnAlbumAFavouriteAndAPickedFolderLeadsSomewhereA
                             {.name = u"sun.jpg", .embedded = MakeImageFile({200, 150}, kYellow)}}));
     orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg");
     catalog::CRecentList::Favorites().Add(u"\\My Documents\\Trip");
+    catalog::SaveCameraFolder(u"\\My Documents\\Trip", 0);
     orvane.Launch();
 
+    orvane.OpenEntry(u"Camera Roll");
+    ASSERT_THAT(orvane.GetEntries(), testing::Contains(u"c"));
+    MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+    orvane.TapTab(CMD_HOME);
     orvane.OpenEntry(u"My Albums");
     MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
     MenuWalk(orvane, [&] { orvane.HoldEntry(u"Holiday"); }).Quiet(u"Add to Favorites").ChooseEach();
