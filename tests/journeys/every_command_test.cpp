@@ -1,4 +1,4 @@
-// Every row of every menu leads somewhere, and back.
+// Every menu row, button, bar tab and settings row that a user can reach leads somewhere, and back.
 
 #include "catalog/settings/camera_folders.h"
 #include "foundation/settings/language.h"
