@@ -2,6 +2,7 @@
 
 #include "browser/command_ids.h"
 #include "browser/window/browser_window.h"
+#include "catalog/items/early_picture.h"
 #include "catalog/settings/camera_folders.h"
 #include "foundation/files/file_utils.h"
 #include "platform/system/camera.h"
@@ -62,6 +63,9 @@ void CBrowserWnd::OpenPath(std::u16string_view command_line)
     // The picture comes first: the loader would decode its thumbnail and its neighbours' meanwhile.
     SwitchMode(BROWSE_FOLDER, target.folder, PushHistory::No, ThumbnailScan::Later);
     opened_from_command_line_ = ShowPictureByName(target.name);
+    // It has been taken by now, if it is ever going to be.
+    if (context_.early_picture)
+        context_.early_picture->Drop();
     if (!opened_from_command_line_) {
         Invalidate();
         ScanVisibleRange();

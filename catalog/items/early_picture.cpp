@@ -98,7 +98,7 @@ std::optional<ImageResult> CEarlyPicture::Take(std::u16string_view path, const I
             // A thumbnail is another matter; a picture of another size, which the item now decodes for
             // itself, leaves this one unwanted.
             if (!options.WantsThumbnail())
-                std::exchange(decode_, nullptr)->is_cancelled = true;
+                DropLocked();
             return std::nullopt;
         }
         decode = std::exchange(decode_, nullptr);
@@ -113,6 +113,18 @@ std::optional<ImageResult> CEarlyPicture::Take(std::u16string_view path, const I
     info = decode->info;
     info.metadata = metadata;
     return decode->result;
+}
+
+void CEarlyPicture::Drop()
+{
+    const std::lock_guard lock(mutex_);
+    DropLocked();
+}
+
+void CEarlyPicture::DropLocked()
+{
+    if (decode_)
+        std::exchange(decode_, nullptr)->is_cancelled = true;
 }
 
 } // namespace orvane::catalog

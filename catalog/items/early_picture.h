@@ -41,8 +41,14 @@ public:
                                              const imaging::ImageLoadOptions& options,
                                              imaging::CImageBuffer& picture, imaging::ImageInfo& info);
 
+    /// Gives the picture up, and its memory with it, once nobody is going to take it.
+    void Drop();
+
 private:
     struct Decode;
+
+    /// The caller holds the lock.
+    void DropLocked();
 
     std::unique_ptr<imaging::CProgramFormats> formats_ = std::make_unique<imaging::CProgramFormats>();
     mutable std::mutex mutex_;

@@ -1,5 +1,6 @@
 // Every row of every menu leads somewhere, and back.
 
+#include "catalog/settings/camera_folders.h"
 #include "foundation/settings/language.h"
 #include "platform/text/convert.h"
 #include "skin/controls/button.h"
@@ -191,7 +192,7 @@ private:
     skin::CControl* base_ = nullptr;
 };
 
-TEST(EveryCommand, EachMenuRowInAnAlbumAndAFavouriteLeadsSomewhereAndBack)
+TEST(EveryCommand, EachMenuRowOfTheOtherPlacesLeadsSomewhereAndBack)
 {
     ViewerJourney orvane;
     orvane.WriteFile(
@@ -200,8 +201,13 @@ TEST(EveryCommand, EachMenuRowInAnAlbumAndAFavouriteLeadsSomewhereAndBack)
                             {.name = u"sun.jpg", .embedded = MakeImageFile({200, 150}, kYellow)}}));
     orvane.AddPhoto(u"\\My Documents\\Trip\\c.jpg");
     catalog::CRecentList::Favorites().Add(u"\\My Documents\\Trip");
+    catalog::SaveCameraFolder(u"\\My Documents\\Trip", 0);
     orvane.Launch();
 
+    orvane.OpenEntry(u"Camera Roll");
+    ASSERT_THAT(orvane.GetEntries(), testing::Contains(u"c"));
+    MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+    orvane.TapTab(CMD_HOME);
     orvane.OpenEntry(u"My Albums");
     MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
     MenuWalk(orvane, [&] { orvane.HoldEntry(u"Holiday"); }).Quiet(u"Add to Favorites").ChooseEach();
@@ -213,6 +219,19 @@ TEST(EveryCommand, EachMenuRowInAnAlbumAndAFavouriteLeadsSomewhereAndBack)
     orvane.OpenEntry(u"Favorites");
     orvane.OpenEntry(u"Trip");
     MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).ChooseEach();
+
+    // A folder picked with Browse, alone and with its subfolders.
+    for (const ViewerJourney::Texts taps :
+         {ViewerJourney::Texts{u"My Documents"},
+          ViewerJourney::Texts{u"View Images in Subfolders", u"My Documents"}}) {
+        orvane.TapTab(CMD_HOME);
+        orvane.TapTab(CMD_BROWSE);
+        for (const std::u16string_view tap : taps)
+            orvane.TapText(tap);
+        orvane.WaitForLoader();
+        ASSERT_EQ(orvane.GetPlace(), u"\\My Documents");
+        MenuWalk(orvane, [&] { orvane.TapTab(CMD_MENU); }).Quiet(u"Add to Favorites").ChooseEach();
+    }
 }
 
 /// A button, or one tab of a bar, where a tap reaches it.
@@ -478,7 +497,19 @@ TEST_F(EveryButton, OfTheDialogsLeadsSomewhereAndBack)
     // A quarter turn of a picture of one colour under the clip frame shows nothing.
     constexpr int kClipTurns[] = {101, 102};
     TapEach(orvane_, from_entry_menu({u"Save", u"Set to Contact"}), kClipTurns);
-    TapEach(orvane_, Dialog([&] { orvane_.ChooseFromMainMenu({u"Options", u"Settings"}); }), {}, Rows::Yes);
+    const auto options = Dialog([&] { orvane_.ChooseFromMainMenu({u"Options", u"Settings"}); });
+    TapEach(orvane_, options, {}, Rows::Yes);
+    options();
+    const int pages = orvane_.Get<skin::CListView>(skin::IDC_LIST).GetItemCount();
+    for (int page = 0; page < pages; ++page) {
+        TapEach(
+            orvane_,
+            [&] {
+                options();
+                orvane_.Tap(orvane_.Get<skin::CListView>(skin::IDC_LIST).GetItemRect(page)->Center());
+            },
+            {}, Rows::Yes);
+    }
     TapEach(orvane_, Dialog([&] {
                 orvane_.OpenEntry(u"a");
                 orvane_.ShowTools();

@@ -399,6 +399,16 @@ TEST(Viewer, APictureNamedOnTheCommandLineComesBeforeAnyThumbnailAndBackLeadsToI
         EXPECT_TRUE(IsNear(orvane.GetThumbnailColor(name), color)) << static_cast<char>(name[0]);
 }
 
+// The picture decoded for the name as written belongs to no entry, and the viewer does without it.
+TEST(Viewer, APictureNamedOnTheCommandLineInAnotherCaseIsShownAsItsOwnFile)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll\\C.JPG");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"c.jpg");
+    EXPECT_EQ(orvane.GetShownColor(), u"c");
+}
+
 TEST(Viewer, APictureNamedOnTheCommandLineThatCannotBeReadLeavesTheViewerBlack)
 {
     Viewing orvane;
