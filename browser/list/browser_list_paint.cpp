@@ -30,8 +30,29 @@ PlaceholderCell ChoosePlaceholder(const CItem& item)
     return item.IsFolder() ? kFolderCell : kAlbumCell;
 }
 
-/// False when there is none to draw.
-bool DrawThumbnail(CCanvas& canvas, const CItem& item, const Rect& rect)
+/// A stack of pictures that is larger than its room, drawn whole at the largest size that keeps its shape.
+bool DrawFittedStack(CCanvas& canvas, const imaging::BitmapView& stack, const Rect& room)
+{
+    const Size from = stack.GetSize();
+    if (from.width <= room.Width() && from.height <= room.Height())
+        return false;
+    const bool by_width = from.width * room.Height() >= from.height * room.Width();
+    const Size fitted = by_width ? Size{room.Width(), from.height * room.Width() / from.width}
+                                 : Size{from.width * room.Height() / from.height, room.Height()};
+    imaging::CImageBuffer color;
+    imaging::CImageBuffer alpha;
+    if (!ShrinkKeyedThumbnail(stack, fitted, color, alpha))
+        return false;
+    const Point corner =
+        room.TopLeft() + Point{(room.Width() - fitted.width) / 2, (room.Height() - fitted.height) / 2};
+    const imaging::BitmapView color_view = color.GetView();
+    const imaging::BitmapView alpha_view = alpha.GetView();
+    return canvas.BlitImageStretched(Rect::At(corner, fitted), {&color_view, &alpha_view}, {-1, -1});
+}
+
+/// False when there is none to draw. A stack in the icons look is fitted to `room`, the part of the cell
+/// that its name leaves free; a picture fills the cell and is cut to it.
+bool DrawThumbnail(CCanvas& canvas, const CItem& item, const Rect& rect, std::optional<Rect> room)
 {
     const ItemLock lock = LockItemThumbnail(item);
     if (lock.Image())
@@ -41,10 +62,14 @@ bool DrawThumbnail(CCanvas& canvas, const CItem& item, const Rect& rect)
         return false;
 
     const Size shown{thumbnail->GetWidth(), std::max(thumbnail->GetHeight() - kHiddenBottomRows, 1)};
+    const bool is_keyed = thumbnail->GetState().Has(kKeyedThumbnail);
+    if (is_keyed && room && DrawFittedStack(canvas, thumbnail->GetView(Rect::OfSize(shown)), *room))
+        return true;
+    const Rect& within = is_keyed && room ? *room : rect;
     const Point corner =
-        rect.TopLeft() + Point{(rect.Width() - shown.width) / 2, (rect.Height() - shown.height) / 2};
+        within.TopLeft() + Point{(within.Width() - shown.width) / 2, (within.Height() - shown.height) / 2};
     ImageEffects effects;
-    if (thumbnail->GetState().Has(kKeyedThumbnail))
+    if (is_keyed)
         effects.key_color = kThumbnailKeyColor;
     const ClipScope within_cell(canvas, rect);
     canvas.DrawImage(corner, thumbnail->GetView(), Rect::OfSize(shown), effects);
@@ -65,7 +90,15 @@ void CBrowserListView::DrawItem(const ListItemInfo& info, const Rect& clip)
 void CBrowserListView::DrawItemIcon(const ListItemInfo& info, const Rect& rect)
 {
     CCanvas& canvas = *info.canvas;
-    if (!DrawThumbnail(canvas, *items_.GetItem(info.item), rect)) {
+    const CItem& item = *items_.GetItem(info.item);
+    // Above the name, where the cell has one.
+    std::optional<Rect> room;
+    if (info.mode == ListMode::Icons) {
+        room = rect;
+        if (!info.text.empty() && info.text_rect.top > rect.top)
+            room->bottom = std::min(room->bottom, info.text_rect.top);
+    }
+    if (!DrawThumbnail(canvas, item, rect, room)) {
         if (mode_ != BROWSE_HOME)
             DrawMissingThumbnail(canvas, info.item, rect);
         else if (auto* const emblems = FindLookPart<CImageStyle>("tiles", SkinElementType::Image))

@@ -103,6 +103,9 @@ void CBrowserListView::FillDispInfo(ListItemInfo& info) const
             info.text = item.GetDisplayName();
         else if (info.sub_item == kInfoColumn)
             info.text = item.GetInfoLine();
+    } else if (info.mask.Has(ListItemField::Text) && !item.IsPicture()) {
+        // Stacks of pictures look alike; a picture shows itself, a folder or an album is named.
+        info.text = item.GetDisplayName();
     }
     if (info.mask.Has(ListItemField::State) && info.state_mask.Has(ListItemState::Checked))
         info.state.Set(ListItemState::Checked, item.HasState(ItemState::Checked));

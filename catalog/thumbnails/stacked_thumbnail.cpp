@@ -120,4 +120,50 @@ ImageResult ComposeStackedThumbnail(CImageBuffer& picture, int count, const Pict
     return imaging::IMG_OK;
 }
 
+bool ShrinkKeyedThumbnail(const imaging::BitmapView& thumbnail, Size size, CImageBuffer& color,
+                          CImageBuffer& alpha)
+{
+    const Size from = thumbnail.GetSize();
+    if (thumbnail.BitsPerPixel() != platform::kScreenBitsPerPixel || size.IsEmpty() ||
+        size.width > from.width || size.height > from.height || size == from)
+        return false;
+    if (!color.Create(size, platform::kScreenBitsPerPixel) || !alpha.Create(size, 8))
+        return false;
+
+    const Pixel565 key = To565(kThumbnailKeyColor);
+    const auto source = thumbnail.GetRows().As<const Pixel565>();
+    const auto colors = color.GetView().GetRows().As<Pixel565>();
+    const auto opacities = alpha.GetView().GetRows();
+    // Source pixels [first, end) of each target pixel, along one direction.
+    const auto span = [](int target, int to, int from) {
+        const int first = target * from / to;
+        return std::pair{first, std::max((target + 1) * from / to, first + 1)};
+    };
+    for (int y = 0; y < size.height; ++y) {
+        const auto [top, bottom] = span(y, size.height, from.height);
+        for (int x = 0; x < size.width; ++x) {
+            const auto [left, right] = span(x, size.width, from.width);
+            int red = 0, green = 0, blue = 0, covered = 0;
+            for (int v = top; v < bottom; ++v) {
+                for (int u = left; u < right; ++u) {
+                    const Pixel565 pixel = source[v][u];
+                    if (pixel == key)
+                        continue;
+                    red += pixel >> 11;
+                    green += pixel >> 5 & 0x3F;
+                    blue += pixel & 0x1F;
+                    ++covered;
+                }
+            }
+            const int all = (bottom - top) * (right - left);
+            opacities[y][x] = static_cast<std::uint8_t>(covered * 255 / all);
+            colors[y][x] =
+                covered == 0
+                    ? 0
+                    : static_cast<Pixel565>((red / covered) << 11 | (green / covered) << 5 | blue / covered);
+        }
+    }
+    return true;
+}
+
 } // namespace orvane::catalog

@@ -29,4 +29,10 @@ void MakeFramedThumbnail(imaging::CImageBuffer& picture);
 imaging::ImageResult ComposeStackedThumbnail(imaging::CImageBuffer& picture, int count,
                                              const PictureSource& source, Size size);
 
+/// A keyed thumbnail made smaller for a cell that it does not fit: each pixel is the average of the pixels
+/// that it covers, those of the key colour left out, and `alpha` holds how much of it they cover. False
+/// when the thumbnail is not of the screen's depth or the size is empty or not smaller.
+bool ShrinkKeyedThumbnail(const imaging::BitmapView& thumbnail, Size size, imaging::CImageBuffer& color,
+                          imaging::CImageBuffer& alpha);
+
 } // namespace orvane::catalog

@@ -182,5 +182,36 @@ TEST_F(FolderThumbnails, HomeTilesStandForTheirSources)
                 ElementsAre("Albums.pn_", "CameraRoll.pn_", "Favoriites.pn_", "MyDocuments.pn_"));
 }
 
+TEST_F(FolderThumbnails, ShrinkWithTheirSeeThroughPartsLeftOut)
+{
+    // Two target pixels of four source pixels each: one mostly see-through, one a grey of black and white.
+    constexpr Pixel565 kKey = To565(catalog::kThumbnailKeyColor);
+    constexpr Pixel565 kWhite = 0xFFFF;
+    constexpr Pixel565 kBlack = 0;
+    const Pixel565 pixels[2][4] = {{kKey, kKey, kBlack, kWhite}, {kKey, kWhite, kWhite, kBlack}};
+    imaging::CImageBuffer stack;
+    ASSERT_TRUE(stack.Create({4, 2}, 16));
+    const auto rows = stack.GetView().GetRows().As<Pixel565>();
+    for (int y = 0; y < 2; ++y)
+        std::copy(std::begin(pixels[y]), std::end(pixels[y]), rows[y]);
+
+    imaging::CImageBuffer color;
+    imaging::CImageBuffer alpha;
+    ASSERT_TRUE(catalog::ShrinkKeyedThumbnail(stack.GetView(), {2, 1}, color, alpha));
+    const auto colors = color.GetView().GetRows().As<Pixel565>();
+    const auto opacities = alpha.GetView().GetRows();
+    EXPECT_EQ(opacities[0][0], 255 / 4);
+    EXPECT_EQ(colors[0][0], kWhite);
+    EXPECT_EQ(opacities[0][1], 255);
+    EXPECT_EQ(colors[0][1], 15 << 11 | 31 << 5 | 15);
+
+    // Only smaller, and only at the screen's depth.
+    EXPECT_FALSE(catalog::ShrinkKeyedThumbnail(stack.GetView(), {4, 2}, color, alpha));
+    EXPECT_FALSE(catalog::ShrinkKeyedThumbnail(stack.GetView(), {0, 1}, color, alpha));
+    imaging::CImageBuffer deep;
+    ASSERT_TRUE(deep.Create({4, 2}, 24));
+    EXPECT_FALSE(catalog::ShrinkKeyedThumbnail(deep.GetView(), {2, 1}, color, alpha));
+}
+
 } // namespace
 } // namespace orvane::test

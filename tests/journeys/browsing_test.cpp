@@ -162,6 +162,36 @@ TEST(Browsing, BothLooksFillTheirCells)
     EXPECT_TRUE(orvane.Shows(u"red"));
 }
 
+TEST(Browsing, InTheIconsLookAFolderShowsItsWholeStackAndItsName)
+{
+    Journey orvane;
+    for (const char16_t* name : {u"a.jpg", u"b.jpg", u"c.jpg"})
+        orvane.AddPhoto(std::u16string(u"\\Photos\\Trip\\") + name, kBlue);
+    orvane.AddPhoto(u"\\Photos\\red.jpg", kRed);
+    orvane.Launch(u"\\Photos");
+    orvane.ChooseFromMainMenu({u"Options", u"Icons View"});
+    for (const Size screen : {Size{240, 320}, Size{800, 480}}) {
+        orvane.Resize(screen);
+        const Rect cell = orvane.GetEntryRect(u"Trip", skin::ItemPart::Image);
+        const Rect name = orvane.GetEntryRect(u"Trip", skin::ItemPart::Text);
+        EXPECT_TRUE(orvane.Shows(u"Trip") && !orvane.Shows(u"red")) << orvane.DescribeTexts();
+
+        // Across the middle of the stack, its outermost pixels are the frames of its end pictures: it is
+        // not cut to the cell.
+        const ColorRef background = orvane.ColorAt(cell.TopLeft());
+        const int y = (cell.top + name.top) / 2;
+        std::vector<ColorRef> drawn;
+        for (int x = cell.left; x < cell.right; ++x) {
+            if (const ColorRef color = orvane.ColorAt({x, y}); !IsNear(color, background))
+                drawn.push_back(color);
+        }
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_FALSE(IsNear(drawn.front(), kBlue)) << screen.width;
+        EXPECT_FALSE(IsNear(drawn.back(), kBlue)) << screen.width;
+        EXPECT_TRUE(std::ranges::any_of(drawn, [](ColorRef color) { return IsNear(color, kBlue); }));
+    }
+}
+
 TEST(Browsing, KeepsFavoritesAndDropsThoseThatAreGone)
 {
     Journey orvane;
