@@ -10,6 +10,7 @@
 #include "skin/settings/settings_dialog.h"
 #include "skin/window/skin_window.h"
 #include "tests/support/browser/viewer_journey.h"
+#include "viewer/notes/notes_commands.h"
 
 #include <gmock/gmock.h>
 #include <typeindex>
@@ -510,6 +511,10 @@ TEST_F(EveryButton, OfTheDialogsLeadsSomewhereAndBack)
             },
             {}, Rows::Yes);
     }
+    TapEach(orvane_, Dialog([&] {
+                OpenEditPane(viewer::IDC_EDIT_DRAWING);
+                orvane_.TapBarTab(viewer::CMD_NOTES_TEXT, viewer::IDC_DRAWING_MENUBAR);
+            }));
     TapEach(orvane_, Dialog([&] {
                 orvane_.OpenEntry(u"a");
                 orvane_.ShowTools();
