@@ -2,12 +2,14 @@
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
 #include "platform/window/keys.h"
+#include "skin/view/image_view.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/catalog/record_files.h"
 #include "tests/support/platform/process.h"
 #include "viewer/notes/draw_object.h"
 #include "viewer/notes/notes_canvas.h"
 #include "viewer/notes/notes_commands.h"
+#include "viewer/tools/clip_picture_dialog.h"
 
 #include <gmock/gmock.h>
 
@@ -285,25 +287,31 @@ constexpr std::string_view kCard = "BEGIN:VCARD\r\n"
                                    "PHOTO;ENCODING=b;TYPE=PNG:iVBORw0KGgo=\r\n"
                                    "END:VCARD\r\n";
 
-TEST(PictureTools, AContactGetsTheClippedPictureAsItsPhotoAndNothingElse)
+/// The folder of the desktop's contacts, which holds Alice's card alone.
+std::filesystem::path AddContact(PictureTools& orvane)
 {
-    PictureTools orvane;
     const std::filesystem::path folder = orvane.Folder() / "contacts";
     std::filesystem::create_directory(folder);
     std::ofstream(folder / "alice.vcf", std::ios::binary) << kCard;
     platform::RegistrySetString(platform::RegRoot::LocalMachine, platform::kDesktopKey,
                                 platform::kContactsValue, platform::FromUtf8(folder.string()));
-    orvane.Launch(u"\\Roll");
-    orvane.ChooseFromEntryMenu(u"beach", {u"Save", u"Set to Contact"});
+    return folder;
+}
+
+/// Saves the clip dialog that is open into Alice's card, and answers the card.
+std::string SaveToContact(PictureTools& orvane, const std::filesystem::path& folder)
+{
     orvane.TapText(u"Save");
     orvane.TapText(u"Alice Example");
     orvane.TapText(u"OK");
-    ASSERT_TRUE(orvane.WaitForText(u"Image was successfuly saved into contact.")) << orvane.DescribeTexts();
+    EXPECT_TRUE(orvane.WaitForText(u"Image was successfuly saved into contact.")) << orvane.DescribeTexts();
     orvane.TapText(u"OK");
+    return ReadDesktopFile(folder / "alice.vcf");
+}
 
-    const std::string card = ReadDesktopFile(folder / "alice.vcf");
-    EXPECT_THAT(card, testing::StartsWith(std::string(kCard.substr(0, kCard.find("PHOTO")))));
-    EXPECT_THAT(card, testing::EndsWith("END:VCARD\r\n"));
+/// The format and size of the card's photo.
+std::pair<std::string, Size> DescribePhoto(const std::string& card)
+{
     const std::string photo = RunTool({"/usr/bin/python3", "-c",
                                        "import sys, vobject\n"
                                        "card = vobject.readOne(sys.stdin.read())\n"
@@ -313,8 +321,56 @@ TEST(PictureTools, AContactGetsTheClippedPictureAsItsPhotoAndNothingElse)
     std::string format;
     Size shown;
     size >> format >> shown.width >> shown.height;
-    EXPECT_EQ(format, "JPEG");
-    EXPECT_EQ(shown, (Size{72, 96}));
+    return {format, shown};
+}
+
+TEST(PictureTools, AContactGetsTheClippedPictureAsItsPhotoAndNothingElse)
+{
+    PictureTools orvane;
+    const std::filesystem::path folder = AddContact(orvane);
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"beach", {u"Save", u"Set to Contact"});
+    const std::string card = SaveToContact(orvane, folder);
+
+    EXPECT_THAT(card, testing::StartsWith(std::string(kCard.substr(0, kCard.find("PHOTO")))));
+    EXPECT_THAT(card, testing::EndsWith("END:VCARD\r\n"));
+    EXPECT_EQ(DescribePhoto(card), std::pair(std::string("JPEG"), Size{72, 96}));
+}
+
+TEST(PictureTools, ATurnedClipIsAlwaysFullOfPictureAndZoomsOutAsFarAsItsNewShapeAllows)
+{
+    PictureTools orvane;
+    const std::filesystem::path folder = AddContact(orvane);
+    // Taller than the contact's frame, so that turned it lies across the frame.
+    orvane.AddPhoto(u"\\Roll\\tower.jpg", kRed, {1000, 2000});
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"tower", {u"Save", u"Set to Contact"});
+    const skin::CImageView& view = orvane.Get<skin::CImageView>(IDC_CLIP_VIEW);
+    const auto zoom_out_fully = [&] {
+        const Rect grip = orvane.Get(IDC_CLIP_ZOOM).GetRect();
+        orvane.Drag({grip.Center().x, grip.top + 2}, {grip.Center().x, grip.bottom + 20});
+    };
+    // Covered, and at the lowest zoom just so along one side.
+    const auto fills_frame = [&](bool at_lowest) {
+        const Rect frame = view.GetTrackerRect();
+        const Rect picture = view.GetTransform().GetContentViewRect();
+        const bool covered = picture.Contains(frame);
+        const bool tight = picture.Width() <= frame.Width() + 1 || picture.Height() <= frame.Height() + 1;
+        return covered && (tight || !at_lowest);
+    };
+
+    zoom_out_fully();
+    EXPECT_TRUE(fills_frame(true));
+    orvane.TapControl(IDC_CLIP_LEFT);
+    EXPECT_TRUE(fills_frame(true));
+    orvane.TapControl(IDC_CLIP_LEFT);
+    EXPECT_TRUE(fills_frame(false));
+    zoom_out_fully();
+    EXPECT_TRUE(fills_frame(true));
+    orvane.TapControl(IDC_CLIP_RIGHT);
+    EXPECT_TRUE(fills_frame(true));
+
+    EXPECT_EQ(DescribePhoto(SaveToContact(orvane, folder)), std::pair(std::string("JPEG"), Size{72, 96}));
 }
 
 TEST(PictureTools, TheHomeScreenGetsAFadedClipAndTheDesktopIsToldOfIt)

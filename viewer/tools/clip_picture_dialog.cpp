@@ -25,13 +25,6 @@ using namespace skin;
 
 namespace {
 
-constexpr int IDC_CLIP_SAVE = 100;
-constexpr int IDC_CLIP_LEFT = 101;
-constexpr int IDC_CLIP_RIGHT = 102;
-constexpr int IDC_CLIP_ZOOM = 103;
-constexpr int IDC_CLIP_VIEW = 104;
-constexpr int IDC_CLIP_TRANSPARENCY = 105;
-
 constexpr int kQuarterTurn = 90;
 constexpr double kMaximumZoom = 100.0;
 constexpr double kMinimumZoom = 0.01;
@@ -138,9 +131,11 @@ public:
             return true;
         case IDC_CLIP_LEFT:
         case IDC_CLIP_RIGHT:
-            if (view_)
+            if (view_) {
                 view_->SetRotation(view_->GetRotation() +
                                    (command.id == IDC_CLIP_LEFT ? kQuarterTurn : -kQuarterTurn));
+                KeepFrameFull();
+            }
             return true;
         case IDC_CLIP_ZOOM:
             OnZoomGrip(command);
@@ -161,11 +156,20 @@ private:
         view_->SetTrackerRect(FrameIn(view_->GetRect(), result_.target));
         view_->SetPanOffset({}, Clamp::Yes);
         view_->SetZoom(kZoomFill);
-        // The frame is never to show anything beside the picture.
-        view_->SetZoomRange(view_->GetTransform().ResolveZoom(kZoomFill), kMaximumZoom);
+        KeepFrameFull();
         view_->SetZoom(kZoomFill);
         if (result_.transparency >= 0)
             SetOpacity(result_.transparency);
+    }
+
+    /// The frame is never to show anything beside the picture: the lowest zoom is the one that fills it with
+    /// the picture as it is turned now, and a zoom below it rises to it.
+    void KeepFrameFull()
+    {
+        const double lowest = view_->GetTransform().ResolveZoom(kZoomFill);
+        view_->SetZoomRange(lowest, kMaximumZoom);
+        if (view_->GetZoom() < lowest)
+            view_->SetZoom(lowest);
     }
 
     void Save()
