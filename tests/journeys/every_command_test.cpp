@@ -11,6 +11,7 @@
 #include "skin/window/skin_window.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "viewer/notes/notes_commands.h"
+#include "viewer/tools/clip_picture_dialog.h"
 
 #include <gmock/gmock.h>
 #include <typeindex>
@@ -496,7 +497,7 @@ TEST_F(EveryButton, OfTheDialogsLeadsSomewhereAndBack)
     TapEach(orvane_, from_entry_menu({u"File", u"Copy to Folder"}));
     TapEach(orvane_, from_entry_menu({u"Send To", u"IrDA"}));
     // A quarter turn of a picture of one colour under the clip frame shows nothing.
-    constexpr int kClipTurns[] = {101, 102};
+    constexpr int kClipTurns[] = {viewer::IDC_CLIP_LEFT, viewer::IDC_CLIP_RIGHT};
     TapEach(orvane_, from_entry_menu({u"Save", u"Set to Contact"}), kClipTurns);
     const auto options = Dialog([&] { orvane_.ChooseFromMainMenu({u"Options", u"Settings"}); });
     TapEach(orvane_, options, {}, Rows::Yes);
