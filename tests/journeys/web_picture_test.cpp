@@ -39,5 +39,26 @@ TEST(WebPicture, AnEntryOfAWebAddressIsDownloadedOnceAndShown)
     EXPECT_EQ(server.GetRequests().size(), 1u);
 }
 
+TEST(WebPicture, AnAddressThatCannotBeDownloadedSaysSo)
+{
+    HttpServer server;
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\Roll\\a.jpg", kRed);
+    orvane.Launch(u"\\Roll");
+    catalog::CItemList& items = orvane.GetBrowser().GetItems();
+    server.StandInFor(u"pictures.example");
+    catalog::CItem* const entry =
+        catalog::CreateItem(items, u"http://pictures.example/gone.jpg", {}, nullptr);
+    ASSERT_TRUE(entry && items.Add(*entry));
+    const int index = items.GetCount() - 1;
+
+    orvane.Start([&] { orvane.GetBrowser().ShowPicture(index, viewer::Animate::No); });
+    orvane.WaitForLoader();
+    ASSERT_FALSE(orvane.IsBrowserShown());
+    EXPECT_TRUE(orvane.Shows(u"gone.jpg cannot be read.")) << orvane.DescribeTexts();
+    orvane.Swipe(-1);
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kRed));
+}
+
 } // namespace
 } // namespace orvane::test
