@@ -187,6 +187,18 @@ TEST(Viewer, SaysSoWhenAPictureCannotBeRead)
         EXPECT_NE(orvane.GetShownPicture(), u"broken.jpg");
         EXPECT_FALSE(orvane.Shows(u"broken.jpg cannot be read."));
     }
+
+    // Its thumbnail is still at hand, but the file has gone since.
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    std::filesystem::remove(orvane.DesktopPath(u"\\Roll\\b.jpg"));
+    orvane.OpenEntry(u"b");
+    ASSERT_FALSE(orvane.IsBrowserShown());
+    EXPECT_TRUE(orvane.Shows(u"b.jpg cannot be read.")) << orvane.DescribeTexts();
+    // A tap still brings the tools, and with them the way back.
+    orvane.Tap(orvane.GetMiddle());
+    orvane.TapShown(IDC_BACK);
+    EXPECT_TRUE(orvane.IsBrowserShown());
 }
 
 TEST(Viewer, TurnsThePagesOfADocumentAndPlaysAnAnimation)

@@ -187,15 +187,16 @@ void CPictureWnd::OnPictureLoaded()
     OfferPagesOrFrames();
 }
 
-// Otherwise the screen would stay black, and say nothing.
+// Otherwise the screen would stay black, or show the thumbnail of a file that is gone, and say nothing.
 void CPictureWnd::TellIfUnreadable()
 {
-    if (!entry_ || slide_show_ || !entry_->HasError() || LentImage(view_->GetSource(), 0))
+    if (!entry_ || slide_show_ || !entry_->HasError() || !entry_->GetPictureSize().IsEmpty())
         return;
     const std::u16string text = Format(foundation::LoadResString(IDS_CANNOT_SHOW), entry_->GetName());
     for (CTextCtrl* notes : notes_texts_)
         notes->SetText(text);
-    if (current_pane_ == kNoPane)
+    // The buttons shown on opening give way; a tap brings the tools.
+    if (current_pane_ == kNoPane || current_pane_ == IDC_PANE_ONOPEN)
         ShowPane(IDC_PANE_NOTES, Animate::No);
 }
 
