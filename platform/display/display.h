@@ -4,6 +4,7 @@
 #include "platform/window/cursor.h"
 #include "platform/window/keys.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,6 +74,17 @@ public:
     virtual void InhibitScreenSaver(bool /*inhibit*/) {}
     virtual void ResetIdleTimer() {}
 };
+
+/// The shortest side that a window begun at the first size may be given. The layout keeps the scale that
+/// the first size gave it, and one made for a large screen would be cut off in a window narrower than that.
+constexpr int GetSmallestWindowSide(Size first)
+{
+    constexpr int kSmallestSide = 240;
+    // From this shorter side on, the screens are laid out at twice the size, for good.
+    constexpr int kLargeSide = 480;
+    const int shorter = std::min(first.width, first.height);
+    return shorter >= kLargeSide ? kLargeSide : std::min(kSmallestSide, shorter);
+}
 
 /// Makes the display the device's screen, and the calling thread the UI thread, starting afresh: no windows,
 /// classes or messages, and not quitting. Null detaches it. The display stays the caller's.

@@ -20,10 +20,6 @@ namespace {
 
 using Kind = DisplayEvent::Kind;
 
-constexpr int kSmallestSide = 240;
-/// From this shorter side on, the screens are laid out at twice the size, for good.
-constexpr int kLargeSide = 480;
-
 bool IsSet(const char* variable)
 {
     const char* value = std::getenv(variable);
@@ -269,10 +265,7 @@ Result<std::unique_ptr<Display>, std::string> OpenSdlDisplay(Size size)
         SDL_Quit();
         return reason;
     }
-    // The layout keeps the scale that the first size gave it: one made for a large screen would be cut
-    // off in a window narrower than that.
-    const int shorter = std::min(size.width, size.height);
-    const int smallest = shorter >= kLargeSide ? kLargeSide : std::min(kSmallestSide, shorter);
+    const int smallest = GetSmallestWindowSide(size);
     SDL_SetWindowMinimumSize(window, smallest, smallest);
     return std::unique_ptr<Display>(std::make_unique<SdlDisplay>(window));
 }

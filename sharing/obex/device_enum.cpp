@@ -114,4 +114,10 @@ void CObexDeviceEnum::RememberDevice(const CObexDevice& device)
     recent_device.peer = {device.GetName().substr(0, kMaxRecentNameLength), device.GetAddress()};
 }
 
+void CObexDeviceEnum::ForgetRecentDevice()
+{
+    const std::lock_guard hold(recent_device.lock);
+    recent_device.peer = {};
+}
+
 } // namespace orvane::sharing

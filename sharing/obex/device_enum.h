@@ -39,6 +39,8 @@ public:
     /// The Bluetooth device last chosen in this process; none for infrared.
     std::optional<ObexDevicePtr> GetRecentDevice() const;
     void RememberDevice(const CObexDevice& device);
+    /// As a process begins: no device chosen yet.
+    static void ForgetRecentDevice();
 
 private:
     struct Found {

@@ -4,6 +4,7 @@
 // ORVANE_MONKEY_SEEDS="1 2 3" and ORVANE_MONKEY_STEPS=400 choose the runs, and ORVANE_MONKEY_TELL=1 prints
 // each step; a failure names its seed and step, and the same seed replays it.
 
+#include "platform/display/display.h"
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
 #include "platform/text/format.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -57,14 +60,24 @@ std::map<fs::path, std::string> ReadTree(const fs::path& folder)
 
 class Monkey {
 public:
-    Monkey(Journey& orvane, unsigned seed) : orvane_(orvane), random_(seed) {}
+    Monkey(Journey& orvane, unsigned seed)
+        : orvane_(orvane), random_(seed), first_screen_(orvane_.GetScreenSize())
+    {
+    }
+
+    /// Starts the program again, in the window as it is now.
+    void Relaunch()
+    {
+        orvane_.Relaunch();
+        first_screen_ = orvane_.GetScreenSize();
+    }
 
     /// One thing that a user could do, anywhere on the screen.
     std::string Act()
     {
         const Size screen = orvane_.GetScreenSize();
         const Point at = RandomPoint(screen);
-        switch (Pick({15, 8, 8, 8, 8, 10, 6, 6, 4, 2, 18, 12})) {
+        switch (Pick({15, 8, 8, 8, 8, 10, 6, 6, 4, 2, 18, 12, 3})) {
         case 0:
             orvane_.Tap(at);
             return "tap " + Describe(at);
@@ -112,19 +125,35 @@ public:
             orvane_.Advance(platform::Milliseconds(milliseconds));
             return "wait " + std::to_string(milliseconds) + " ms";
         }
-        case 8: {
-            constexpr Size kScreens[] = {{480, 640}, {640, 480}, {240, 320}, {800, 480}, {480, 480}};
-            const Size size = kScreens[Below(std::size(kScreens))];
-            orvane_.Resize(size);
-            return "resize to " + std::to_string(size.width) + "x" + std::to_string(size.height);
-        }
+        case 8:
+            return ResizeWindow();
+        case 12:
+            // Another program in front takes the memory: pictures not on view are given back.
+            orvane_.SetInForeground(false);
+            orvane_.ReportLowMemory();
+            orvane_.SetInForeground(true);
+            return "background, low memory, back to front";
         default:
-            orvane_.Relaunch();
+            Relaunch();
             return "close and start again";
         }
     }
 
 private:
+    /// To a size that the window, as it was begun, can be given.
+    std::string ResizeWindow()
+    {
+        constexpr Size kScreens[] = {{480, 640}, {640, 480}, {240, 320}, {320, 240},
+                                     {800, 480}, {480, 480}, {1024, 768}};
+        const int smallest = platform::GetSmallestWindowSide(first_screen_);
+        std::vector<Size> allowed;
+        std::ranges::copy_if(kScreens, std::back_inserter(allowed),
+                             [&](Size size) { return std::min(size.width, size.height) >= smallest; });
+        const Size size = allowed[Below(allowed.size())];
+        orvane_.Resize(size);
+        return "resize to " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    }
+
     std::string TapControl()
     {
         std::vector<const skin::CControl*> controls;
@@ -177,6 +206,8 @@ private:
 
     Journey& orvane_;
     std::mt19937 random_;
+    /// The size that the program was last started at.
+    Size first_screen_;
 };
 
 void AddPictures(Journey& orvane)
@@ -196,15 +227,20 @@ TEST(Monkey, RandomUseNeitherCrashesNorChangesAPicture)
 {
     const int steps = StepsToRun();
     for (const unsigned seed : SeedsToRun()) {
-        Journey orvane;
+        // Some start on a small screen, which can then be made larger; others start large and stay so.
+        Journey orvane(seed % 2 == 0 ? Size{240, 320} : Size{480, 640});
         platform::RegistrySetDword(platform::RegRoot::LocalMachine, u"Software\\TALVO\\Orvane\\Desktop",
                                    u"PictureMemory", kPictureMebibytes);
         AddPictures(orvane);
         const fs::path pictures = orvane.DesktopPath(u"\\My Documents");
         const auto before = ReadTree(pictures);
-        orvane.Relaunch();
-
         Monkey monkey(orvane, seed);
+        monkey.Relaunch();
+        if (std::getenv("ORVANE_MONKEY_TELL")) {
+            const Size screen = orvane.GetScreenSize();
+            std::fprintf(stderr, "seed %u starts at %dx%d\n", seed, screen.width, screen.height);
+        }
+
         std::string last_step;
         // Kinds of screen, dialog and menu that it has been on.
         std::set<std::string> screens;
@@ -216,7 +252,7 @@ TEST(Monkey, RandomUseNeitherCrashesNorChangesAPicture)
                 std::fprintf(stderr, "%d: %s, %s\n", step, last_step.c_str(),
                              orvane.DescribeTexts().substr(0, 160).c_str());
             if (!orvane.IsRunning())
-                orvane.Relaunch();
+                monkey.Relaunch();
             if (const skin::CControl* const view = skin::GetActiveView())
                 screens.insert(typeid(*view).name());
         }

@@ -66,8 +66,10 @@ TEST(Progress, ShowsTheEndOfALongPathAndTheAverageSpeed)
     progress->SetValue(PROGRESS_ADD_BYTES, 3 * 1024, 0);
     EXPECT_EQ(TextOf(device, IDC_PROGRESS_SPEED), u"Speed (1.5 kB/s)");
     device.Settle();
+    // The path alone is shortened, on purpose, at its start.
     for (const test::ShownText& text : device.GetTexts())
-        EXPECT_FALSE(text.is_cut) << ToUtf8(text.text);
+        EXPECT_TRUE(!text.is_cut || (text.lost_only_its_start && ToUtf8(text.text) == line))
+            << ToUtf8(text.text);
 }
 
 TEST(Progress, IsCancelledByItsButtonTheBackKeyAndTheEndOfTheProgram)

@@ -1,8 +1,10 @@
 #include "platform/window/metrics.h"
+#include "platform/window/paint.h"
 #include "skin/style/attributes.h"
 #include "skin/style/control_style.h"
 #include "skin/style/resource_styles.h"
 #include "tests/support/platform/scripted_device.h"
+#include "tests/support/platform/test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,29 @@ TEST(FontStyle, FullTextShrinksAndThenLosesItsStart)
     EXPECT_EQ(measure(5), Size());
     EXPECT_EQ(measure(natural.width), natural) << "the style keeps its size";
     EXPECT_EQ(dc.GetState().font, GetSystemFont());
+}
+
+// What the screen checks of the journeys rest on: a text that has lost its start is not read as whole.
+TEST(FontStyle, AFullTextWithoutItsStartIsSeenAsCut)
+{
+    using namespace platform;
+    test::ScriptedDevice device({240, 320});
+    SetSkinScale(1);
+    const test::TestWindow window(Rgb(255, 255, 255));
+    device.Settle();
+    CFontStyle font;
+    Set(font, {{"size", "20"}, {"textstyle", "full"}});
+    WindowDC dc = GetDC(window);
+    font.DrawStyledText(dc, u"\\My Documents\\Holidays\\Mountains", Rect{0, 0, 80, 40});
+    font.DrawStyledText(dc, u"Mountains", Rect{0, 100, 240, 140});
+    device.Settle();
+
+    std::vector<std::pair<std::u16string, bool>> shown;
+    for (const test::ShownText& text : device.GetTexts())
+        shown.emplace_back(text.text, text.is_cut);
+    ASSERT_EQ(shown.size(), 2u) << device.DescribeTexts();
+    EXPECT_TRUE(shown[0].first.starts_with(u"...") && shown[0].second) << device.DescribeTexts();
+    EXPECT_EQ(shown[1], std::pair(std::u16string(u"Mountains"), false));
 }
 
 } // namespace

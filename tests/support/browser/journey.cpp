@@ -3,6 +3,7 @@
 #include "browser/program.h"
 #include "catalog/names.h"
 #include "platform/text/convert.h"
+#include "sharing/obex/device_enum.h"
 #include "skin/controls/tab_control.h"
 #include "skin/controls/text_control.h"
 #include "skin/menu/popup_menu.h"
@@ -72,6 +73,8 @@ void Journey::AddRealPhotos(std::u16string_view folder)
 void Journey::Launch(std::u16string_view command_line)
 {
     exit_status_.reset();
+    // Each start is a process of its own on the device, with nothing kept from the one before.
+    sharing::CObexDeviceEnum::ForgetRecentDevice();
     Start([this, path = std::u16string(command_line)] { exit_status_ = WinMain(path); });
     WaitForLoader();
 }

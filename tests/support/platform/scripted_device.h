@@ -22,8 +22,12 @@ struct ShownText {
     /// All of it, also where it is wrapped or ends in an ellipsis.
     std::u16string text;
     Rect rect;
-    /// It did not fit: it ends in an ellipsis, or its rectangle cuts it off.
+    /// It did not fit: it ends in an ellipsis, begins with one in place of its start, or its rectangle cuts
+    /// it off.
     bool is_cut = false;
+    /// An ellipsis stands in place of its start, and the rest is whole: a path may be shortened so on
+    /// purpose.
+    bool lost_only_its_start = false;
 };
 
 /// A `TestDevice` with a screen in memory, a stylus, keys and a clock of its own (so make no `TestClock`).

@@ -7,6 +7,7 @@ namespace orvane::test {
 namespace {
 
 constexpr std::size_t kMostRecords = 2000;
+constexpr std::u16string_view kCutStart = u"...";
 
 int Area(const Rect& rect)
 {
@@ -23,7 +24,9 @@ bool ShareTheirPlace(const Rect& a, const Rect& b)
 void TextRecorder::OnTextDrawn(const platform::Bitmap& bitmap, std::u16string_view text, const Rect& rect,
                                bool is_cut)
 {
-    Record record{{std::u16string(text), rect, is_cut}};
+    // One that does not fit at all may have been shortened before it was drawn: "..." and its end.
+    const bool lost_start = text.starts_with(kCutStart);
+    Record record{{std::u16string(text), rect, is_cut || lost_start, lost_start && !is_cut}};
     const Rect part = rect.Intersection(bitmap.GetBounds());
     if (!bitmap.Is565() || part.IsEmpty())
         return;
