@@ -46,10 +46,14 @@ void SetHints(bool is_x11)
 class SdlDisplay final : public Display {
 public:
     explicit SdlDisplay(SDL_Window* window)
-        : window_(window), signals_(std::in_place, [this] { Wake(); }), memory_(std::in_place, [this] {
-              is_memory_low_ = true;
-              Wake();
-          })
+        : window_(window), signals_(std::in_place, [this] { Wake(); }),
+          memory_(
+              std::in_place,
+              [this] {
+                  is_memory_low_ = true;
+                  Wake();
+              },
+              MemoryPressureFiles::OfThisProcess(), false)
     {
     }
 
@@ -202,17 +206,22 @@ void SdlDisplay::HandleWindowEvent(const SDL_WindowEvent& event)
         if (screen_)
             Present(*screen_, screen_->GetBounds());
         break;
+    // Low memory is news only to a program in the background, which gives its pictures back.
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         input_.Push({Kind::Activated});
+        memory_->SetWatching(false);
         break;
     // A minimised window is in the background, also where the desktop leaves it the keyboard.
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
         input_.Push({Kind::Deactivated});
+        memory_->SetWatching(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
-        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) {
             input_.Push({Kind::Activated});
+            memory_->SetWatching(false);
+        }
         break;
     default:
         break;

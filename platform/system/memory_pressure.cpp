@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <sstream>
@@ -112,13 +113,52 @@ std::optional<Source> WatchGroupEvents(const std::string& path)
     return Source{std::move(notifications), POLLIN, std::move(is_shortage)};
 }
 
-void Watch(const Source& source, const Descriptor& stop, const std::function<void()>& on_low)
+/// The stall file, else the group's events.
+std::optional<Source> OpenSource(const MemoryPressureFiles& files, std::atomic<MemoryWatch>& watch)
 {
-    std::array<pollfd, 2> watched{{{source.descriptor.Get(), source.events, 0}, {stop.Get(), POLLIN, 0}}};
-    while (RetryInterrupted([&] { return poll(watched.data(), watched.size(), -1); }) > 0) {
-        if (watched[1].revents || (watched[0].revents & (POLLERR | POLLNVAL)))
+    if (auto source = WatchStalls(files.stalls)) {
+        watch = MemoryWatch::Stalls;
+        return source;
+    }
+    if (auto source = WatchGroupEvents(files.group_events)) {
+        watch = MemoryWatch::GroupEvents;
+        return source;
+    }
+    return {};
+}
+
+struct WatchState {
+    MemoryPressureFiles files;
+    std::optional<Source> source;
+    const Descriptor& stop;
+    const Descriptor& control;
+    const std::atomic<bool>& is_wanted;
+    std::atomic<MemoryWatch>& watch;
+};
+
+void Watch(WatchState state, const std::function<void()>& on_low)
+{
+    for (;;) {
+        if (state.is_wanted && !state.source)
+            state.source = OpenSource(state.files, state.watch);
+        else if (!state.is_wanted && state.source)
+            state.source.reset();
+        const Source* source = state.source ? &*state.source : nullptr;
+        std::array<pollfd, 3> watched{
+            {{state.stop.Get(), POLLIN, 0},
+             {state.control.Get(), POLLIN, 0},
+             {source ? source->descriptor.Get() : -1, source ? source->events : short{0}, 0}}};
+        if (RetryInterrupted([&] { return poll(watched.data(), watched.size(), -1); }) <= 0 ||
+            watched[0].revents)
             return;
-        if ((watched[0].revents & source.events) && source.is_shortage(source.descriptor))
+        if (watched[1].revents) {
+            std::uint64_t count = 0;
+            (void)read(state.control.Get(), &count, sizeof count);
+            continue;
+        }
+        if (watched[2].revents & (POLLERR | POLLNVAL))
+            return;
+        if ((watched[2].revents & source->events) && source->is_shortage(source->descriptor))
             on_low();
     }
 }
@@ -141,18 +181,32 @@ MemoryPressureFiles MemoryPressureFiles::OfThisProcess()
     return files;
 }
 
-MemoryPressureWatcher::MemoryPressureWatcher(std::function<void()> on_low, const MemoryPressureFiles& files)
+MemoryPressureWatcher::MemoryPressureWatcher(std::function<void()> on_low, const MemoryPressureFiles& files,
+                                             bool watching)
+    : is_wanted_(watching)
 {
-    auto source = WatchStalls(files.stalls);
-    const MemoryWatch watch = source ? MemoryWatch::Stalls : MemoryWatch::GroupEvents;
-    if (!source)
-        source = WatchGroupEvents(files.group_events);
+    std::optional<Source> source;
+    if (watching) {
+        source = OpenSource(files, watch_);
+        if (!source)
+            return;
+    }
     stop_ = Descriptor(eventfd(0, EFD_CLOEXEC));
-    if (!source || !stop_)
+    control_ = Descriptor(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!stop_ || !control_) {
+        watch_ = MemoryWatch::None;
         return;
-    watch_ = watch;
-    thread_ = std::jthread(
-        [this, source = std::move(*source), on_low = std::move(on_low)] { Watch(source, stop_, on_low); });
+    }
+    thread_ =
+        std::jthread([this, state = WatchState{files, std::move(source), stop_, control_, is_wanted_, watch_},
+                      on_low = std::move(on_low)]() mutable { Watch(std::move(state), on_low); });
+}
+
+void MemoryPressureWatcher::SetWatching(bool watching)
+{
+    const std::uint64_t one = 1;
+    if (thread_.joinable() && is_wanted_.exchange(watching) != watching)
+        (void)write(control_.Get(), &one, sizeof one);
 }
 
 MemoryPressureWatcher::~MemoryPressureWatcher()

@@ -2,6 +2,7 @@
 
 #include "platform/files/desktop.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -31,18 +32,28 @@ enum class MemoryWatch {
 /// something to say, so that an idle program stays idle.
 class MemoryPressureWatcher {
 public:
-    /// `on_low` runs on the watcher's thread, at most once in each window of the stall trigger.
+    /// `on_low` runs on the watcher's thread, at most once in each window of the stall trigger. A watcher
+    /// made paused watches nothing until `SetWatching(true)`.
     explicit MemoryPressureWatcher(std::function<void()> on_low,
-                                   const MemoryPressureFiles& files = MemoryPressureFiles::OfThisProcess());
+                                   const MemoryPressureFiles& files = MemoryPressureFiles::OfThisProcess(),
+                                   bool watching = true);
     ~MemoryPressureWatcher();
     MemoryPressureWatcher(const MemoryPressureWatcher&) = delete;
     MemoryPressureWatcher& operator=(const MemoryPressureWatcher&) = delete;
 
+    /// What it watches, or last watched; None before it first watched.
     MemoryWatch GetWatch() const { return watch_; }
 
+    /// Arms or takes down the kernel's watch, on the watcher's thread: taking a stall trigger down makes
+    /// the kernel wait some 20 ms, and a new trigger may be signalled once for nothing, so a program that
+    /// has no use for the news while it is in the foreground does not watch then.
+    void SetWatching(bool watching);
+
 private:
-    MemoryWatch watch_ = MemoryWatch::None;
+    std::atomic<MemoryWatch> watch_ = MemoryWatch::None;
+    std::atomic<bool> is_wanted_;
     Descriptor stop_;
+    Descriptor control_;
     std::jthread thread_;
 };
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace orvane::test {
 namespace {
@@ -98,6 +99,23 @@ TEST_F(MemoryPressure, TellsOfEachNewShortageInTheGroupAndOfNothingElse)
     SetEvents(3, 2, 1);
     EXPECT_TRUE(AwaitCalls(2));
     EXPECT_FALSE(AwaitCalls(3, 300ms));
+}
+
+TEST_F(MemoryPressure, APausedWatcherWatchesNothingUntilItIsAskedTo)
+{
+    WriteDesktopFile(events, "");
+    SetEvents(0, 0, 0);
+    MemoryPressureWatcher watcher([this] { OnLow(); }, {folder.Path() / "none", events}, false);
+    SetEvents(0, 1, 0);
+    EXPECT_FALSE(AwaitCalls(1, 300ms));
+    EXPECT_EQ(watcher.GetWatch(), MemoryWatch::None);
+
+    watcher.SetWatching(true);
+    for (int tries = 0; tries < 500 && watcher.GetWatch() == MemoryWatch::None; ++tries)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(watcher.GetWatch(), MemoryWatch::GroupEvents);
+    SetEvents(0, 2, 0);
+    EXPECT_TRUE(AwaitCalls(1));
 }
 
 } // namespace
