@@ -201,6 +201,21 @@ TEST(Viewer, SaysSoWhenAPictureCannotBeRead)
     EXPECT_TRUE(orvane.IsBrowserShown());
 }
 
+TEST(Viewer, SaysNothingOfAnEmptyFolderPagedOnto)
+{
+    // An empty folder among the pictures has nothing to show, which is no fault of a file.
+    Viewing orvane;
+    orvane.MakeFolder(u"\\Roll\\AAA");
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"b");
+    for (const int direction : {1, -1}) {
+        for (int step = 0; step < 8 && orvane.GetShownPicture() != u"AAA"; ++step)
+            orvane.Swipe(direction);
+    }
+    ASSERT_EQ(orvane.GetShownPicture(), u"AAA");
+    EXPECT_FALSE(orvane.Shows(u"AAA cannot be read.")) << orvane.DescribeTexts();
+}
+
 TEST(Viewer, TurnsThePagesOfADocumentAndPlaysAnAnimation)
 {
     Viewing orvane;

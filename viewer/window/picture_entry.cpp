@@ -190,7 +190,8 @@ void CPictureWnd::OnPictureLoaded()
 // Otherwise the screen would stay black, or show the thumbnail of a file that is gone, and say nothing.
 void CPictureWnd::TellIfUnreadable()
 {
-    if (!entry_ || slide_show_ || !entry_->HasError() || !entry_->GetPictureSize().IsEmpty())
+    if (!entry_ || !entry_->IsPicture() || slide_show_ || !entry_->HasError() ||
+        !entry_->GetPictureSize().IsEmpty())
         return;
     const std::u16string text = Format(foundation::LoadResString(IDS_CANNOT_SHOW), entry_->GetName());
     for (CTextCtrl* notes : notes_texts_)
