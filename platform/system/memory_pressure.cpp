@@ -197,9 +197,8 @@ MemoryPressureWatcher::MemoryPressureWatcher(std::function<void()> on_low, const
         watch_ = MemoryWatch::None;
         return;
     }
-    thread_ =
-        std::jthread([this, state = WatchState{files, std::move(source), stop_, control_, is_wanted_, watch_},
-                      on_low = std::move(on_low)]() mutable { Watch(std::move(state), on_low); });
+    thread_ = std::jthread([state = WatchState{files, std::move(source), stop_, control_, is_wanted_, watch_},
+                            on_low = std::move(on_low)]() mutable { Watch(std::move(state), on_low); });
 }
 
 void MemoryPressureWatcher::SetWatching(bool watching)
