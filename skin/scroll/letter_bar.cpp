@@ -216,15 +216,15 @@ void CLetterBar::DropSelection()
     selected_.reset();
 }
 
-Gestures CLetterBar::OnPointer(GestureCode code, Point point, Point down)
+Gestures CLetterBar::OnPointer(GestureCode code, Point point, Point)
 {
     if (code.phase == GesturePhase::Query) {
         BuildLetters();
         sliding_ = !cells_.empty() && area_.Contains(point);
     }
-    // The bar lies over the content, so a press that it did not take would be lost to both.
+    // Only the letters take the finger; the thumb drawn over them just shows where the list is.
     if (!sliding_)
-        return CScroller::OnPointer(code, point, down);
+        return {};
 
     if (code.phase == GesturePhase::Query) {
         OnPress(point);
