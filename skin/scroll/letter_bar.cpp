@@ -216,15 +216,16 @@ void CLetterBar::DropSelection()
     selected_.reset();
 }
 
-Gestures CLetterBar::OnPointer(GestureCode code, Point point, Point)
+Gestures CLetterBar::OnPointer(GestureCode code, Point point, Point down)
 {
     if (code.phase == GesturePhase::Query) {
         BuildLetters();
         sliding_ = !cells_.empty() && area_.Contains(point);
     }
-    // Only the letters take the finger; the thumb drawn over them just shows where the list is.
+    // Without letters (a list that is not sorted by name) the bar still shows its thumb over the content; a
+    // press that it did not take would reach neither, and the thumb could not be dragged.
     if (!sliding_)
-        return {};
+        return CScroller::OnPointer(code, point, down);
 
     if (code.phase == GesturePhase::Query) {
         OnPress(point);

@@ -188,16 +188,15 @@ TEST_F(ListScrolling, SlidingOverTheLettersJumpsAndShowsABubble)
     EXPECT_EQ(screen->List().GetFirstVisibleRow(), 10);
 }
 
-TEST_F(ListScrolling, ALetterBarTakesOnlyPressesOnItsLettersAndAScrollBarTakesItsPlace)
+TEST_F(ListScrolling, ALetterBarWithoutLettersIsAScrollBar)
 {
     ShowLetters();
     screen->ShowLetters({});
     device.Drag({228, 22}, {228, 97});
-    EXPECT_EQ(screen->List().GetFirstVisibleRow(), 0);
+    EXPECT_NEAR(screen->List().GetFirstVisibleRow(), 50'000, 2);
 
     screen->List().SetScrollFlags(SVF_LETTERBAR, {}, Redraw::Yes);
-    device.Drag({232, 22}, {232, 97});
-    EXPECT_NEAR(screen->List().GetFirstVisibleRow(), 50'000, 2);
+    device.Settle();
     EXPECT_EQ(device.ColorAt({232, 95}), kThumb);
 }
 
