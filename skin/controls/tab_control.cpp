@@ -1,6 +1,8 @@
 #include "skin/controls/tab_control.h"
 
+#include "foundation/memory/dib.h"
 #include "foundation/settings/language.h"
+#include "imaging/pixels/blit565.h"
 #include "platform/window/metrics.h"
 #include "skin/paint/canvas.h"
 #include "skin/style/attributes.h"
@@ -22,6 +24,9 @@ constexpr int kRowLiftUnits = 7;
 constexpr int kPictureDropUnits = 2;
 constexpr int kTextBottomUnits = 4;
 constexpr int kFullStrength = 100;
+/// How much of the picture its reflection shows at the top, in 256ths. It fades out toward its bottom.
+constexpr int kMirrorOpacity = 96;
+constexpr int kScratchBits = 16;
 
 } // namespace
 
@@ -184,7 +189,11 @@ void CTabCtrl::PaintTab(CCanvas& canvas, const CTabStyle& style, int index)
         ImageEffects effects;
         if (images->GetColorizeColor())
             effects.strength = kFullStrength;
-        images->Draw(canvas, Rect::At(corner, size), tab.image, {}, effects);
+        const Rect picture = Rect::At(corner, size);
+        images->Draw(canvas, picture, tab.image, {}, effects);
+        // Also when the clip leaves out the picture itself.
+        if (style.IsMirrored())
+            DrawMirror(canvas, *images, picture, tab.image, effects);
     }
 
     const CFontStyle* font = selected ? style.GetFontStyle("Selected") : nullptr;
@@ -198,6 +207,35 @@ void CTabCtrl::PaintTab(CCanvas& canvas, const CTabStyle& style, int index)
     }
     if (HasFlag(CTRLF_OWNERDRAW))
         OfferOwnerDraw(canvas, tab.command, tab.rect);
+}
+
+// What lies under the picture is copied upside down into a scratch picture, the tab's picture is drawn over
+// that, and the copy is laid back faded. So the reflection shows the picture alone, not its background.
+void CTabCtrl::DrawMirror(CCanvas& canvas, CImageStyle& images, const Rect& picture, int cell,
+                          const ImageEffects& effects)
+{
+    const int rows = picture.Height() / 2;
+    const Rect room = Rect{picture.left, picture.bottom, picture.right, picture.bottom + rows}
+                          .Intersection(rect_)
+                          .Intersection(canvas.GetClip());
+    foundation::OwnedDib scratch;
+    if (room.IsEmpty() || !canvas.HasPixels() || !scratch.Create(picture.GetSize(), kScratchBits))
+        return;
+    CBitmapCanvas flipped(scratch);
+    // The row under the picture's bottom row reflects that bottom row.
+    const auto reflected = [&](int y) {
+        return Point{room.left - picture.left, 2 * picture.bottom - 1 - y - picture.top};
+    };
+    for (int y = room.top; y < room.bottom; ++y)
+        std::copy_n(canvas.GetPixelPtr({room.left, y}), room.Width(), flipped.GetPixelPtr(reflected(y)));
+    images.Draw(flipped, Rect::OfSize(picture.GetSize()), cell, {}, effects);
+    for (int y = room.top; y < room.bottom; ++y) {
+        const auto opacity = static_cast<std::uint8_t>(kMirrorOpacity * (picture.bottom + rows - y) / rows);
+        Pixel565* const target = canvas.GetPixelPtr({room.left, y});
+        const Pixel565* const source = flipped.GetPixelPtr(reflected(y));
+        for (int x = 0; x < room.Width(); ++x)
+            target[x] = imaging::BlendPixel565(target[x], source[x], opacity);
+    }
 }
 
 bool CTabCtrl::OnEvent(ControlEvent event, CControl* other)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/control/control.h"
+#include "skin/paint/image_blit.h"
 #include "skin/style/control_style.h"
 
 namespace orvane::skin {
@@ -14,7 +15,7 @@ public:
     void CopyFrom(const CSkinStyle& source) override;
     bool SetAttribute(std::string_view name, std::string_view value) override;
 
-    /// The pictures stand higher, by a quarter of their height.
+    /// The pictures stand higher, by a quarter of their height, over their reflections.
     bool IsMirrored() const { return mirror_; }
     bool ShowsText() const { return text_; }
     /// The image list of the tabs' pictures; null when there is none.
@@ -66,6 +67,9 @@ private:
     /// All that the tab may draw on.
     Rect GetBounds(int index) const;
     void PaintTab(CCanvas& canvas, const CTabStyle& style, int index);
+    /// A faded reflection of the picture just drawn, in the rows below it.
+    void DrawMirror(CCanvas& canvas, CImageStyle& images, const Rect& picture, int cell,
+                    const ImageEffects& effects);
     void OnRelease(Point point);
 
     std::vector<TabItem> tabs_;

@@ -16,6 +16,7 @@ namespace {
 constexpr int kRepeatsBeforeSpeedUp = 10;
 constexpr MessageId kFirstNativeListMessage = 0x1000;
 constexpr MessageId kLastNativeListMessage = 0x10FF;
+constexpr std::size_t kMinKeptFilterLength = 2;
 
 std::optional<Arrow> ArrowOf(WParam key)
 {
@@ -215,10 +216,14 @@ void CListView::MoveFocus(Arrow arrow, int threshold)
 
 void CListView::OnChar(char16_t character)
 {
-    if (character != u'\b')
+    if (character != u'\b') {
         SetFilterText(filter_ + character, true);
-    else if (!filter_.empty())
-        SetFilterText(std::u16string_view(filter_).substr(0, filter_.size() - 1));
+    } else if (!filter_.empty()) {
+        // Backspace never leaves a single letter behind: the whole list comes back at once.
+        const std::size_t kept = filter_.size() - 1;
+        SetFilterText(kept < kMinKeptFilterLength ? std::u16string_view{}
+                                                  : std::u16string_view(filter_).substr(0, kept));
+    }
 }
 
 } // namespace orvane::skin

@@ -79,8 +79,8 @@ void CKineticAdaptor::YieldToInput()
     const WindowHandle window = view_.GetWindow()->GetHandle();
     Message message;
     if (PeekMessage(message, {WM_MOUSEFIRST, WM_MOUSELAST, window}, PM_NOREMOVE)) {
-        // A press outside, or on the bar or another control over it, never reaches the view, which could not
-        // settle afterwards.
+        // A press outside, or on the bar or another control over it, never reaches the view. Left active, the
+        // view would take its next tap for the end of this movement, and a bounce would rest beyond the end.
         const CControl* hit =
             message.message == WM_LBUTTONDOWN ? view_.GetRoot().HitTest(PointFrom(message.lparam)) : nullptr;
         while (hit && hit != &view_ && hit->HasFlag(CTRLF_NOPOINTER))

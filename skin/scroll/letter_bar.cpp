@@ -222,7 +222,8 @@ Gestures CLetterBar::OnPointer(GestureCode code, Point point, Point down)
         BuildLetters();
         sliding_ = !cells_.empty() && area_.Contains(point);
     }
-    // The bar lies over the content, so a press that it did not take would be lost to both.
+    // Without letters (a list that is not sorted by name) the bar still shows its thumb over the content; a
+    // press that it did not take would reach neither, and the thumb could not be dragged.
     if (!sliding_)
         return CScroller::OnPointer(code, point, down);
 

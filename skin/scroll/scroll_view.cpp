@@ -81,7 +81,8 @@ void CScrollView::PlaceScrollBar()
     bar_->PlaceAlongEdge({rect_.left, inner.top, rect_.right, inner.bottom});
     bar_->SetScrollInfo(
         {.range = maximum + inner.Height(), .page = inner.Height(), .position = GetScrollPosition().y});
-    bar_->Show(maximum != 0);
+    // It stays, even for content that has come to fit: its thumb then fills the track.
+    bar_->Show(true);
 }
 
 void CScrollView::RefreshLetterBar()
@@ -93,7 +94,7 @@ void CScrollView::RefreshLetterBar()
 void CScrollView::ShowScrollBars(bool show, Axes movement)
 {
     if (show && bar_)
-        bar_->Show(movement.Has(Axis::Vertical) && GetMaxScrollPosition().y != 0);
+        bar_->Show(movement.Has(Axis::Vertical));
 }
 
 void CScrollView::SetScrollFlags(ScrollFlags clear, ScrollFlags set, Redraw redraw)

@@ -144,10 +144,9 @@ int CScroller::ToContentDistance(int pixels) const
 
 void CScroller::Grab(Point point)
 {
-    // The thumb stays where it is under the finger; from elsewhere on the bar its middle comes to the finger.
-    const bool on_thumb = point.y >= thumb_.top && point.y < thumb_.bottom;
+    // Wherever the bar is taken, on the thumb or beside it, the content moves only as the finger does.
     grab_y_ = point.y;
-    grab_position_ = on_thumb ? info_.position : ToContentDistance(point.y - rect_.top) - info_.page / 2;
+    grab_position_ = info_.position;
 }
 
 Gestures CScroller::OnPointer(GestureCode code, Point point, Point)

@@ -69,8 +69,6 @@ public:
     void Layout(const Rect& parent_rect) override;
     void Paint(CCanvas& canvas, const Rect& clip) override;
     Gestures OnPointer(GestureCode code, Point point, Point down) override;
-    platform::LResult OnMessage(platform::MessageId message, platform::WParam wparam,
-                                platform::LParam lparam) override;
 
     /// The pictures and the black around them, without the tracker and the children.
     virtual void PaintPicture(CCanvas& canvas, const Rect& clip);
@@ -121,7 +119,6 @@ private:
     /// The current picture as it was last drawn: where, and from a buffer of what size.
     PicturePlace drawn_place_;
     Size drawn_size_;
-    int sharpen_timer_ = 0;
     std::optional<std::uint32_t> last_input_check_;
 };
 

@@ -19,11 +19,6 @@ constexpr ColorRef kBlack = Rgb(0, 0, 0);
 constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr std::uint32_t kInputCheckMs = 101;
 
-/// Runs while a picture that should be sharp is not. It catches what no release tells the view about: an
-/// interrupted pass, a press on another control, somebody else's animation.
-constexpr int TIMER_SHARPEN = 0x801E;
-constexpr int kSharpenDelayMs = 100;
-
 void FillAround(CCanvas& canvas, const Rect& outer, const Rect& hole, ColorRef color, int alpha = 0)
 {
     const Rect inner = hole.Intersection(outer);
@@ -106,12 +101,7 @@ Rect CImageView::DrawPicture(CCanvas& canvas, const Rect& clip)
     const Rect area = place.rect.Intersection(clip);
     if (area.IsEmpty())
         return {};
-    const bool drawn = DrawAtBestQuality(canvas, *picture, place, area);
-    if (WantsHighQuality() && !HasFlag(IVF_SHARP))
-        sharpen_timer_ = SetTimer(TIMER_SHARPEN, kSharpenDelayMs);
-    else
-        KillTimer(sharpen_timer_);
-    return drawn ? area : Rect{};
+    return DrawAtBestQuality(canvas, *picture, place, area) ? area : Rect{};
 }
 
 bool CImageView::DrawAtBestQuality(CCanvas& canvas, const imaging::CImageBuffer& picture,
@@ -122,11 +112,10 @@ bool CImageView::DrawAtBestQuality(CCanvas& canvas, const imaging::CImageBuffer&
     // A sharp picture that has not moved stays sharp, or it would shimmer under every button that is pressed.
     if (!is_best && WantsHighQuality() && (HasFlag(IVF_SHARP) || !IsInMotion())) {
         last_input_check_.reset();
-        const imaging::ImageResult result =
-            painter_.DrawSmooth(canvas, picture, place, area, [this](int, int) { return IsInputPending(); });
-        smoothed = result == imaging::IMG_OK;
-        // Only a pass that was interrupted is worth another try.
-        is_best = result != imaging::IMGERR_ABORTED;
+        smoothed = painter_.DrawSmooth(canvas, picture, place, area,
+                                       [this](int, int) { return IsInputPending(); }) == imaging::IMG_OK;
+        // A pass that could not run, or was cut short, leaves it to the owner's next `RedrawIfNeeded`.
+        is_best = smoothed;
     }
     if (!is_best)
         flags_.Clear(IVF_SHARP);
@@ -176,16 +165,6 @@ bool CImageView::IsInputPending()
     Message message;
     return PeekMessage(message, {WM_MOUSEMOVE, WM_MOUSEMOVE}, PM_NOREMOVE) ||
            PeekMessage(message, {WM_KEYDOWN, WM_KEYDOWN}, PM_NOREMOVE);
-}
-
-LResult CImageView::OnMessage(MessageId message, WParam wparam, LParam lparam)
-{
-    if (message == WM_TIMER && wparam == TIMER_SHARPEN && !IsInMotion()) {
-        KillTimer(sharpen_timer_);
-        if (IsDisplayed())
-            RedrawIfNeeded();
-    }
-    return CScrollView::OnMessage(message, wparam, lparam);
 }
 
 } // namespace orvane::skin

@@ -84,5 +84,48 @@ TEST_F(TabControl, AStripKeepsItsSelectionWhenTheStylusLeavesIt)
     EXPECT_EQ(ColorOfTab(1), kBlue);
 }
 
+TEST(TabControlMirror, ReflectsThePictureFadingInTheRoomBelowIt)
+{
+    test::SkinnedDevice device{{240, 320}};
+    device.ShowElements(R"(<control rect="0,100,0,60"><fill color="#00FF00"/></control>
+        <tabctrl rect="0,0,0,60" style="mirror"><fill color="#000000"/>
+        <image source_a="disc.16x16.bmp" colorize="#0000FF"/></tabctrl>)",
+                        kBindings);
+    auto& tabs = device.Get<CTabCtrl>(IDC_TABS);
+    tabs.AddTab(0, IDS_YES, 0);
+    device.Settle();
+    const Rect tab = tabs.GetTabs()[0].rect;
+    ASSERT_EQ(tab.top, 18) << "it stands a quarter of its height higher";
+
+    // The picture is drawn two units below the tab's top, and reflected in the half height under it.
+    const int bottom = tab.bottom + 2;
+    const auto blue_at = [&](int x, int y) { return BlueOf(device.ColorAt({x, y})); };
+    int reflected = 0;
+    for (int x = tab.left; x < tab.right; ++x) {
+        for (int depth = 0; depth < 8; ++depth) {
+            const int mirrored = blue_at(x, bottom - 1 - depth);
+            const int reflection = blue_at(x, bottom + depth);
+            EXPECT_EQ(device.ColorAt({x, bottom + depth}), Rgb(0, 0, reflection)) << x << "," << depth;
+            EXPECT_LE(reflection, mirrored / 2) << x << "," << depth;
+            if (mirrored == 0) {
+                EXPECT_EQ(reflection, 0) << x << "," << depth;
+            } else if (mirrored > 200 && depth < 4) {
+                EXPECT_GT(reflection, 0) << x << "," << depth;
+                ++reflected;
+            }
+            if (depth > 0 && mirrored == blue_at(x, bottom - depth)) {
+                EXPECT_LE(reflection, blue_at(x, bottom + depth - 1)) << "it fades " << x << "," << depth;
+            }
+        }
+        EXPECT_EQ(device.ColorAt({x, bottom + 8}), Rgb(0, 0, 0));
+    }
+    EXPECT_GT(reflected, 20);
+
+    const std::vector<Pixel565> whole = device.GetPixels();
+    tabs.Invalidate({0, bottom + 3, 240, bottom + 5});
+    device.Settle();
+    EXPECT_TRUE(device.GetPixels() == whole) << "a part is redrawn as it was";
+}
+
 } // namespace
 } // namespace orvane::skin

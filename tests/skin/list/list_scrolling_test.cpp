@@ -82,6 +82,9 @@ TEST_F(ListScrolling, AFlingRunsOnUntilItRestsOrIsCaught)
             device.Tap({100, 300});
         },
         [this] { device.PressKey('A'); },
+        [this] {
+            device.Tap({232, 100});
+        },
     };
     for (const auto& interrupt : interruptions) {
         list.ScrollTo({});
@@ -141,18 +144,25 @@ TEST_F(ListScrolling, TheThumbFollowsTheFingerFromWhereItWasTaken)
     EXPECT_EQ(Position(), 1350);
     device.Drag({232, 165}, {232, 5});
     EXPECT_EQ(Position(), 0);
+
+    // Taken beside the thumb, the bar moves the content just as far, with no jump to the finger.
+    ASSERT_LT(list.GetScrollBar()->GetThumb().bottom, 140);
+    device.Drag({232, 140}, {232, 150});
+    EXPECT_EQ(Position(), 100);
 }
 
-TEST_F(ListScrolling, OnlyAListThatIsTooLongShowsABar)
+TEST_F(ListScrolling, ABarComesWithTheFirstListTooLongAndThenStays)
 {
     CListView& list = Show(3);
     EXPECT_EQ(list.GetScrollBar(), nullptr);
     list.SetItemCount(4);
     device.Settle();
     EXPECT_EQ(device.ColorAt({232, 40}), kThumb);
+    EXPECT_EQ(device.ColorAt({232, 160}), kBackground);
     list.SetItemCount(3);
     device.Drag(InRow(0), InRow(2));
-    EXPECT_EQ(device.ColorAt({232, 40}), kBackground);
+    for (const int y : {40, 160})
+        EXPECT_EQ(device.ColorAt({232, y}), kThumb) << "the thumb fills the track of a list that fits";
 }
 
 TEST_F(ListScrolling, SlidingOverTheLettersJumpsAndShowsABubble)

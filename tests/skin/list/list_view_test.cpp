@@ -226,9 +226,14 @@ TEST_F(ListView, TypingBuildsAFilterThatTheOwnerApplies)
 
     device.Type(u"&");
     EXPECT_TRUE(device.Shows(u"No matches: it&"));
-    for (int i = 0; i < 4; ++i)
-        device.PressKey(VK_BACK);
+    device.PressKey(VK_BACK);
+    EXPECT_EQ(list.GetFilterText(), u"it");
+    device.PressKey(VK_BACK);
+    EXPECT_EQ(list.GetFilterText(), u"") << "no single letter is left";
     EXPECT_EQ(list.GetItemCount(), 9);
+    screen->TakeEvents();
+    device.PressKey(VK_BACK);
+    EXPECT_THAT(screen->TakeEvents(), IsEmpty());
 
     device.Type(std::u16string(48, u'x'));
     EXPECT_EQ(list.GetFilterText().size(), 47U);

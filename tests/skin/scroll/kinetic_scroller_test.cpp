@@ -76,11 +76,13 @@ public:
     test::TestClock clock;
     Point released_at;
     std::vector<Point> path;
+    /// Leaves a fling or bounce set up and unstepped, for a finger to catch.
+    bool frozen = false;
 
 private:
     void StartAnimation() override
     {
-        while (IsAnimating()) {
+        while (IsAnimating() && !frozen) {
             OnTimer();
             path.push_back(GetPosition());
         }
@@ -133,6 +135,19 @@ TEST(KineticScroller, StopsADragAtTheRubberBandAndBouncesBackOnBothAxes)
     scroller.Stroke({0, -500}, 9);
     EXPECT_EQ(scroller.released_at.y, 900);
     EXPECT_EQ(scroller.GetPosition().y, 800);
+}
+
+TEST(KineticScroller, ABounceCaughtAndDraggedCrosswiseStillEndsInRange)
+{
+    Scroller scroller({1000, 1000}, 100);
+    scroller.frozen = true;
+    scroller.Stroke({0, 60}, 3);
+    ASSERT_LT(scroller.GetPosition().y, 0);
+    scroller.Catch();
+    scroller.frozen = false;
+    scroller.Stroke({-30, 0}, 3);
+    EXPECT_GT(scroller.GetPosition().x, 0);
+    EXPECT_EQ(scroller.GetPosition().y, 0);
 }
 
 TEST(KineticScroller, AFlingThatOvershootsBouncesBack)

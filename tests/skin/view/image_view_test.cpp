@@ -1,3 +1,4 @@
+#include "foundation/memory/allocator.h"
 #include "platform/window/queue.h"
 #include "skin/view/image_view.h"
 #include "tests/support/imaging/pictures.h"
@@ -33,6 +34,48 @@ std::unique_ptr<imaging::CImageBuffer> MakeChequers(Size size)
 {
     return test::MakePicture(size, 24, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; });
 }
+
+/// While it is the program's allocator, it refuses work areas of 4 KiB and more, which leaves the smooth
+/// scaler unable to start while the fast one still can. It lives for good, as blocks remember where they came
+/// from.
+class ScarceMemory final : public foundation::CMemAllocator {
+public:
+    static void Begin()
+    {
+        static ScarceMemory instance(foundation::GetAllocator());
+        foundation::SetCurrentAllocator(&instance);
+    }
+    static void End() { foundation::SetCurrentAllocator(nullptr); }
+
+    bool CreateDibBitmap(foundation::ImageDesc& picture, int width, int height, int bits_per_pixel,
+                         const foundation::DibColors& colors) override
+    {
+        return plenty_.CreateDibBitmap(picture, width, height, bits_per_pixel, colors);
+    }
+    void FreeDibBitmap(foundation::ImageDesc& picture) override { plenty_.FreeDibBitmap(picture); }
+    void* Alloc(std::size_t size) override { return size < kLimit ? plenty_.Alloc(size) : nullptr; }
+    void* Realloc(void* block, std::size_t size) override
+    {
+        return size < kLimit ? plenty_.Realloc(block, size) : nullptr;
+    }
+    void Free(void* block) override { plenty_.Free(block); }
+    void* AlignedAlloc(std::size_t size, std::size_t alignment) override
+    {
+        return size < kLimit ? plenty_.AlignedAlloc(size, alignment) : nullptr;
+    }
+    void AlignedFree(void* block) override { plenty_.AlignedFree(block); }
+    void SetLowMemoryHandler(foundation::LowMemoryHandler handler, void* context) override
+    {
+        plenty_.SetLowMemoryHandler(handler, context);
+    }
+
+private:
+    static constexpr std::size_t kLimit = 4096;
+
+    explicit ScarceMemory(foundation::CMemAllocator& plenty) : plenty_(plenty) {}
+
+    foundation::CMemAllocator& plenty_;
+};
 
 /// The pixel of an upright picture that turning it counter-clockwise brings to the point.
 Point TurnBack(Point point, Size upright, int rotation)
@@ -195,7 +238,7 @@ TEST_F(ImageView, IsFastWhileItMovesAndSmoothOnceItRests)
     EXPECT_FALSE(view->RedrawIfNeeded());
 }
 
-TEST_F(ImageView, AKeyInterruptsTheSmoothPassWhichIsMadeUpFor)
+TEST_F(ImageView, AKeyInterruptsTheSmoothPassWhichTheOwnerMakesUpFor)
 {
     source.Add(MakeChequers({480, 640}));
     Show();
@@ -203,7 +246,25 @@ TEST_F(ImageView, AKeyInterruptsTheSmoothPassWhichIsMadeUpFor)
     view->Invalidate();
     view->Update();
     EXPECT_FALSE(IsSmooth());
-    device.Advance(300);
+    device.Advance(1000);
+    EXPECT_FALSE(IsSmooth()) << "it waits for its owner, and wakes nobody meanwhile";
+    EXPECT_TRUE(view->RedrawIfNeeded());
+    device.Settle();
+    EXPECT_TRUE(IsSmooth());
+}
+
+TEST_F(ImageView, ASmoothPassThatCannotRunLeavesItToBeDrawnAgain)
+{
+    source.Add(MakeChequers({1600, 1600}), 0.5);
+    Show();
+    ASSERT_TRUE(IsSmooth());
+    ScarceMemory::Begin();
+    view->SetZoom(0.25);
+    device.Settle();
+    ScarceMemory::End();
+    EXPECT_FALSE(IsSmooth());
+    EXPECT_TRUE(view->RedrawIfNeeded());
+    device.Settle();
     EXPECT_TRUE(IsSmooth());
 }
 
@@ -225,7 +286,7 @@ TEST_F(ImageView, ControlsOverItSurviveADragAndDoNotBlurIt)
     EXPECT_EQ(device.ColorAt({10, 10}), kRed);
 }
 
-TEST_F(ImageView, APressOnAControlOverItEndsAFlingAndLeavesItSharp)
+TEST_F(ImageView, APressOnAControlOverItEndsAFlingAndLeavesItAtRest)
 {
     source.Add(MakeChequers({1600, 1600}), 0.5);
     Show(R"(<imageview/><button rect="0,0,40,40"/>)");
@@ -239,6 +300,9 @@ TEST_F(ImageView, APressOnAControlOverItEndsAFlingAndLeavesItSharp)
     ASSERT_TRUE(view->GetKinetic().IsAnimating());
     device.Hold({10, 10});
     device.Advance(300);
+    EXPECT_FALSE(view->GetKinetic().IsActive());
+    EXPECT_TRUE(view->RedrawIfNeeded());
+    device.Settle();
     EXPECT_TRUE(IsSmooth());
 }
 
