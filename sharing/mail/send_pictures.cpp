@@ -132,11 +132,12 @@ std::optional<SendablePath> GetSendablePath(const CItem& item)
     const std::u16string folder = GetTempPath() + u"Send";
     if (!foundation::IsDirectory(folder) && CreateDirectory(folder) != ErrorCode::Success)
         return std::nullopt;
-    // An album may name its pictures with anything at all, a path too.
+    // An album may name its pictures with anything at all, a path too, and two of its pictures one name
+    // ("100CANON\IMG_0001.JPG", "101CANON\IMG_0001.JPG"): each copy gets a name of its own, so that none
+    // replaces another of the same message.
     std::u16string_view name = item.GetName();
     name.remove_prefix(name.find_last_of(u"\\/") + 1);
-    std::u16string path = folder + u"\\" + std::u16string(name);
-    DeleteFile(path);
+    std::u16string path = viewer::MakeFreePath(folder, name);
     const foundation::StreamPtr stream = item.OpenStream();
     if (!stream || !foundation::CopyStreamToFile(*stream, path))
         return std::nullopt;
