@@ -4,6 +4,7 @@
 #include "platform/system/messaging.h"
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
+#include "platform/text/format.h"
 #include "shell/dialogs/progress_dialog.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/catalog/record_files.h"
@@ -200,6 +201,64 @@ TEST(Sending, CancelDuringThePushEndsItAfterTheFilesThatHaveGone)
     const auto objects = receiver.TakeObjects();
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0].name, u"beach.jpg");
+}
+
+TEST(Sending, WithASendSizeShrunkCopiesArePushedAndDeletedAfterwardsAlsoWhenThePushFails)
+{
+    struct Case {
+        ObexReceiver::Behaviour behaviour;
+        int pictures;
+    };
+    const Case cases[] = {
+        // Forty long names: more paths than the room of a mail's attachment list, which a push does not have.
+        {ObexReceiver::Behaviour::Accept, 40},
+        {ObexReceiver::Behaviour::RefusePut, 2},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.pictures);
+        ObexReceiver receiver(sent.behaviour);
+        SendingJourney orvane;
+        orvane.NamePeer(receiver);
+        std::vector<std::u16string> copies;
+        for (int index = 0; index < sent.pictures; ++index) {
+            const std::u16string stem = Format(u"%02d", index) + std::u16string(190, u'x');
+            orvane.AddPhoto(u"\\Long\\" + stem + u".png", kGreen, {400, 300});
+            copies.push_back(stem + u".jpg");
+        }
+        RegistrySetDword(RegRoot::LocalMachine, kSettings, u"ResizeBthAndEmailX", 320);
+        RegistrySetDword(RegRoot::LocalMachine, kSettings, u"ResizeBthAndEmailY", 240);
+        orvane.Launch(u"\\Long");
+        orvane.TapTab(browser::CMD_ACTIONS);
+        auto& list = orvane.GetBrowser().GetListView();
+        for (int index = 0; index < sent.pictures; ++index) {
+            list.EnsureVisible(index);
+            orvane.WaitForLoader();
+            orvane.Tap(list.GetItemRect(index)->Center());
+        }
+        orvane.ChooseFromActionsMenu({u"Send To", u"Bluetooth"});
+        orvane.ChoosePeer();
+        if (sent.behaviour == ObexReceiver::Behaviour::RefusePut) {
+            ASSERT_TRUE(orvane.WaitForText(u"OK")) << orvane.DescribeTexts();
+            orvane.TapText(u"OK");
+        }
+        EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+
+        const auto objects = receiver.TakeObjects();
+        if (sent.behaviour == ObexReceiver::Behaviour::Accept) {
+            std::vector<std::u16string> names;
+            for (const auto& object : objects)
+                names.push_back(object.name);
+            EXPECT_THAT(names, testing::UnorderedElementsAreArray(copies));
+            ASSERT_FALSE(objects.empty());
+            const TempFolder received;
+            const auto file = received.Path() / "first.jpg";
+            WriteDesktopFile(file, std::string(objects[0].data.begin(), objects[0].data.end()));
+            EXPECT_EQ(RunProcess({"identify", "-format", "%wx%h", file.string()}).out, "320x240");
+        } else {
+            EXPECT_THAT(objects, IsEmpty());
+        }
+        EXPECT_THAT(orvane.List(u"\\Temp\\Send"), IsEmpty());
+    }
 }
 
 std::string ToString(const FileBytes& bytes)
