@@ -67,8 +67,10 @@ private:
     std::vector<std::u16string> copies_;
 };
 
-/// Those that would not fit the device's list are left out, as is any picture whose file cannot be had.
-std::size_t CollectAttachments(PictureSpan pictures, SendSize send_size, CSendFiles& files)
+/// The files of the pictures, as many as fit the room (a mail's attachment list has one, a push to a device
+/// none); those that do not fit are left out, as is any picture whose file cannot be had.
+std::size_t CollectFiles(PictureSpan pictures, SendSize send_size, std::optional<std::size_t> room,
+                         CSendFiles& files)
 {
     std::size_t left_out = 0;
     std::size_t used = 1;
@@ -77,13 +79,13 @@ std::size_t CollectAttachments(PictureSpan pictures, SendSize send_size, CSendFi
             ++left_out;
             continue;
         }
-        const std::size_t room = files.GetPaths().back().size() + 1;
-        if (used + room > kAttachmentRoom) {
+        const std::size_t needed = files.GetPaths().back().size() + 1;
+        if (room && used + needed > *room) {
             files.GetPaths().pop_back();
             ++left_out;
             continue;
         }
-        used += room;
+        used += needed;
     }
     return left_out;
 }
@@ -132,11 +134,12 @@ std::optional<SendablePath> GetSendablePath(const CItem& item)
     const std::u16string folder = GetTempPath() + u"Send";
     if (!foundation::IsDirectory(folder) && CreateDirectory(folder) != ErrorCode::Success)
         return std::nullopt;
-    // An album may name its pictures with anything at all, a path too.
+    // An album may name its pictures with anything at all, a path too, and two of its pictures one name
+    // ("100CANON\IMG_0001.JPG", "101CANON\IMG_0001.JPG"): each copy gets a name of its own, so that none
+    // replaces another of the same message.
     std::u16string_view name = item.GetName();
     name.remove_prefix(name.find_last_of(u"\\/") + 1);
-    std::u16string path = folder + u"\\" + std::u16string(name);
-    DeleteFile(path);
+    std::u16string path = viewer::MakeFreePath(folder, name);
     const foundation::StreamPtr stream = item.OpenStream();
     if (!stream || !foundation::CopyStreamToFile(*stream, path))
         return std::nullopt;
@@ -157,7 +160,8 @@ bool SendPicturesByMail(PictureSpan pictures, MailKind kind, SendSize send_size)
     std::size_t left_out = 0;
     {
         const foundation::CWaitCursor wait_cursor;
-        left_out = CollectAttachments(pictures, kind == MailKind::Mms ? kMmsSendSize : send_size, files);
+        left_out =
+            CollectFiles(pictures, kind == MailKind::Mms ? kMmsSendSize : send_size, kAttachmentRoom, files);
     }
     if (Compose(kind, files.GetPaths()) != ErrorCode::Success) {
         skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONHAND, kNoTitle, IDS_CANNOT_COMPOSE);
@@ -178,7 +182,7 @@ bool SendPicturesToDevice(WindowHandle owner, shell::FileOpCommand command, Pict
     std::size_t left_out = 0;
     {
         const foundation::CWaitCursor wait_cursor;
-        left_out = CollectAttachments(pictures, send_size, files);
+        left_out = CollectFiles(pictures, send_size, std::nullopt, files);
     }
     ReportLeftOut(left_out);
     if (files.GetPaths().empty())

@@ -5,6 +5,7 @@
 #include "platform/window/window.h"
 
 #include <atomic>
+#include <utility>
 
 namespace orvane::sharing {
 
@@ -18,7 +19,16 @@ constexpr Milliseconds kStopSlice = 100;
 constexpr int kMostStopSlices = 80;
 constexpr std::size_t kMaxRecentNameLength = 31;
 
-std::atomic<bool> is_discovery_running = false;
+/// The search that runs, by the number that `Start` gave it; 0 while none does. A search that was abandoned
+/// gives up its place, so that one that never returns cannot keep every later one out.
+std::atomic<std::uint64_t> running_search = 0;
+std::atomic<std::uint64_t> last_search_id = 0;
+
+/// Gives up the place of that search, unless another has taken it since.
+void LeaveRunning(std::uint64_t search_id)
+{
+    running_search.compare_exchange_strong(search_id, 0);
+}
 
 /// Kept for the life of the process, and never stored.
 struct RecentDevice {
@@ -29,7 +39,10 @@ RecentDevice recent_device;
 
 } // namespace
 
-CObexDeviceEnum::CObexDeviceEnum(PeerTransport transport) : transport_(transport) {}
+CObexDeviceEnum::CObexDeviceEnum(PeerTransport transport, PeerSearch search)
+    : transport_(transport), search_(std::move(search))
+{
+}
 
 CObexDeviceEnum::~CObexDeviceEnum()
 {
@@ -38,19 +51,26 @@ CObexDeviceEnum::~CObexDeviceEnum()
 
 bool CObexDeviceEnum::Start()
 {
-    if (is_discovery_running.exchange(true))
+    const std::uint64_t search_id = ++last_search_id;
+    std::uint64_t none = 0;
+    if (!running_search.compare_exchange_strong(none, search_id))
         return false;
-    thread_ = Thread::Create([transport = transport_, stop = stop_, window = window_, found = found_] {
-        Discover(transport, stop, window, *found);
-        is_discovery_running = false;
+    thread_ = Thread::Create([search = search_, transport = transport_, stop = stop_, window = window_,
+                              found = found_, search_id] {
+        Discover(search, transport, stop, window, *found);
+        LeaveRunning(search_id);
         return 0u;
     });
-    if (!thread_)
-        is_discovery_running = false;
-    return thread_.has_value();
+    if (!thread_) {
+        LeaveRunning(search_id);
+        return false;
+    }
+    search_id_ = search_id;
+    return true;
 }
 
-void CObexDeviceEnum::Discover(PeerTransport transport, const Event& stop, WindowHandle window, Found& found)
+void CObexDeviceEnum::Discover(const PeerSearch& search, PeerTransport transport, const Event& stop,
+                               WindowHandle window, Found& found)
 {
     const auto post = [&](PeerInfo peer) {
         if (WaitForSingleObject(stop, 0) == WaitResult::Signalled || !IsWindow(window))
@@ -61,7 +81,7 @@ void CObexDeviceEnum::Discover(PeerTransport transport, const Event& stop, Windo
         }
         PostMessage(window, WM_OBEX_DEVICE_FOUND);
     };
-    while (DiscoverPeers(transport, stop, post)) {
+    while (search(transport, stop, post)) {
         if (WaitForSingleObject(stop, 0) == WaitResult::Timeout && IsWindow(window))
             PostMessage(window, WM_OBEX_SEARCH_DONE);
         if (WaitForSingleObject(stop, kPause) != WaitResult::Timeout)
@@ -85,7 +105,9 @@ void CObexDeviceEnum::Stop()
             break;
     }
     thread_.reset();
-    stop_.Reset();
+    LeaveRunning(std::exchange(search_id_, 0));
+    // A thread that overstayed still watches the old event, which stays set until it looks again.
+    stop_ = Event(EventReset::Manual);
 }
 
 std::vector<ObexDevicePtr> CObexDeviceEnum::TakeFound()

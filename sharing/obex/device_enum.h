@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/net/peers.h"
 #include "platform/system/thread.h"
 #include "platform/window/messages.h"
 #include "sharing/obex/obex_device.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,7 +23,11 @@ inline constexpr platform::MessageId WM_OBEX_SEARCH_DONE = platform::WM_USER + 1
 /// stopped. Peers reach the UI thread through `TakeFound`; what is never taken goes with the last owner.
 class CObexDeviceEnum {
 public:
-    explicit CObexDeviceEnum(platform::PeerTransport transport);
+    /// One search, as `platform::DiscoverPeers` makes it.
+    using PeerSearch = std::function<bool(platform::PeerTransport transport, const platform::Event& stop,
+                                          const std::function<void(platform::PeerInfo)>& found)>;
+
+    explicit CObexDeviceEnum(platform::PeerTransport transport, PeerSearch search = platform::DiscoverPeers);
     ~CObexDeviceEnum();
 
     void SetNotifyWindow(platform::WindowHandle window) { window_ = window; }
@@ -30,7 +37,8 @@ public:
     bool Start();
     /// Asks the thread to stop, and returns.
     void SignalStop();
-    /// Asks it to stop and waits for it, under the wait cursor. One that overstays is abandoned.
+    /// Asks it to stop and waits for it, under the wait cursor. One that overstays is abandoned: it ends at
+    /// its next look at the stop, and no longer counts as running, so that the next search can start.
     void Stop();
 
     /// The devices found since the last call, in the order found.
@@ -48,10 +56,13 @@ private:
         std::deque<ObexDevicePtr> devices;
     };
 
-    static void Discover(platform::PeerTransport transport, const platform::Event& stop,
-                         platform::WindowHandle window, Found& found);
+    static void Discover(const PeerSearch& search, platform::PeerTransport transport,
+                         const platform::Event& stop, platform::WindowHandle window, Found& found);
 
     platform::PeerTransport transport_;
+    PeerSearch search_;
+    /// Of the search that this started and that still counts as running; 0 for none.
+    std::uint64_t search_id_ = 0;
     platform::WindowHandle window_ = {};
     platform::Event stop_{platform::EventReset::Manual};
     std::optional<platform::Thread> thread_;

@@ -109,7 +109,7 @@ void CUploadTemplate::Fail(int string_id)
 
 void CUploadTemplate::TellUser()
 {
-    if (user_stopped_)
+    if (user_stopped_ || sink_.IsStoppedByUser())
         return;
     if (sink_.GetError().empty())
         Fail(IDS_UPLOAD_FAILED);

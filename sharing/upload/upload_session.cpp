@@ -9,10 +9,12 @@
 #include "foundation/settings/reg_key.h"
 #include "platform/files/file_system.h"
 #include "platform/system/clock.h"
+#include "platform/text/format.h"
 #include "platform/window/screen.h"
 #include "sharing/login/login_dialog.h"
 #include "sharing/social/facebook/facebook.h"
 #include "sharing/social/social_ids.h"
+#include "sharing/upload/upload_strings.h"
 #include "sharing/upload/upload_template.h"
 #include "shell/dialogs/progress.h"
 #include "shell/string_ids.h"
@@ -30,7 +32,7 @@ constexpr int IDS_COPY = 1191;
 constexpr int IDS_UPLOADING_TO = 1358;
 constexpr int IDS_RESIZING = 1359;
 constexpr int IDS_SETTINGS_MISSING = 13020;
-constexpr int IDS_UPLOAD_FAILED = 13021;
+constexpr int IDS_SOCIAL_UPLOAD_FAILED = 13021;
 constexpr std::u16string_view kSharingTitle = u"Upload to Flickr";
 constexpr platform::Milliseconds kProgressInterval = 200;
 constexpr std::u16string_view kServicesKey = u"Software\\TALVO\\Orvane\\";
@@ -68,16 +70,23 @@ void TellUser(int format_id, std::u16string_view detail)
 }
 
 /// The picture as it is to be sent: its own bytes, or a resized copy whose path `copy` receives.
-foundation::StreamPtr OpenUploadStream(CItem& item, const UploadSettings& settings, CProgress* progress,
-                                       std::u16string& copy)
+/// `IMGERR_ABORTED` when the user cancelled the resizing.
+Result<foundation::StreamPtr, imaging::ImageResult>
+OpenUploadStream(CItem& item, const UploadSettings& settings, CProgress* progress, std::u16string& copy)
 {
-    if (settings.resize.GetMode() == viewer::ResizeMode::None)
-        return item.OpenStream();
-    const auto made = viewer::MakeSendCopy(item, settings.resize, progress);
-    if (!made)
-        return nullptr;
-    copy = *made;
-    return foundation::OpenBufferedFileStream(copy);
+    foundation::StreamPtr stream;
+    if (settings.resize.GetMode() == viewer::ResizeMode::None) {
+        stream = item.OpenStream();
+    } else {
+        const auto made = viewer::MakeSendCopy(item, settings.resize, progress);
+        if (!made)
+            return made.error();
+        copy = *made;
+        stream = foundation::OpenBufferedFileStream(copy);
+    }
+    if (!stream)
+        return imaging::IMGERR_STREAM;
+    return stream;
 }
 
 /// Moves the picture's bar as its bytes go; the other reports only keep the window alive.
@@ -119,11 +128,12 @@ std::vector<std::u16string> UploadToSocialNetwork(CSocialClient& client, const s
                 break;
         }
         std::u16string copy;
-        foundation::StreamPtr stream = OpenUploadStream(item, settings, progress.get(), copy);
-        if (!stream) {
+        auto opened = OpenUploadStream(item, settings, progress.get(), copy);
+        if (!opened) {
             failed.push_back(name);
             continue;
         }
+        foundation::StreamPtr stream = std::move(*opened);
         progress->SetText(PROGRESS_TEXT_LABEL2, foundation::LoadResString(IDS_COPY));
         progress->SetText(PROGRESS_TEXT_TARGET, u"to " + std::u16string(service));
         is_cancelled = progress->Pump();
@@ -157,7 +167,7 @@ void UploadToSocialNetwork(const std::vector<CItem*>& pictures, const UploadSett
     }
     const auto failed = UploadToSocialNetwork(*client, pictures, settings, kSocialService);
     if (!failed.empty())
-        TellUser(IDS_UPLOAD_FAILED, Join(failed));
+        TellUser(IDS_SOCIAL_UPLOAD_FAILED, Join(failed));
 }
 
 /// Lets the service's template send the pictures; the template tells the user what went wrong.
@@ -238,9 +248,16 @@ UploadFile CUploadSession::NextFile()
         return {};
     CItem& item = *pictures_[next_++];
     std::u16string name(foundation::GetFileNamePart(item.GetPath()).substr(0, kMaxNameLength));
-    foundation::StreamPtr stream = OpenUploadStream(item, settings_, progress_.get(), copy_path_);
-    if (!stream)
+    auto opened = OpenUploadStream(item, settings_, progress_.get(), copy_path_);
+    if (!opened) {
+        // The upload ends at this picture; the template would take a bare end of the pictures for success.
+        if (opened.error() == imaging::IMGERR_ABORTED)
+            StopByUser();
+        else
+            SetError(platform::Format(foundation::LoadResString(IDS_UPLOAD_UNREADABLE), name), true);
         return {};
+    }
+    foundation::StreamPtr stream = std::move(*opened);
     if (progress_) {
         progress_->SetText(PROGRESS_TEXT_LABEL1, u"Upload");
         progress_->SetText(PROGRESS_TEXT_SOURCE, foundation::LoadResString(IDS_FILE));

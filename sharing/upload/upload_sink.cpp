@@ -34,6 +34,12 @@ void CUploadSink::SetError(std::u16string_view text, bool abort)
     abort_ = abort;
 }
 
+void CUploadSink::StopByUser()
+{
+    is_stopped_by_user_ = true;
+    abort_ = true;
+}
+
 void CUploadSink::SetErrorFromLastError(ErrorCode error, std::string_view server_response, bool abort)
 {
     // A bare status line ("550 ") tells the user nothing; the server's sentences do.

@@ -45,7 +45,8 @@ public:
     /// Asks the user; returns the button pressed (`IDOK`, `IDYES`, ...).
     virtual int MessageBox(std::u16string_view text, skin::MessageBoxFlags flags) = 0;
 
-    /// The next picture; one without a stream when all are done.
+    /// The next picture; one without a stream when all are done, or when this one cannot be had: then the
+    /// upload ends there, aborted, with the reason set as the error or the user's stop noted.
     virtual UploadFile NextFile() = 0;
 
     /// Reports a transfer under way; false stops it.
@@ -60,12 +61,17 @@ public:
     /// characters), else the system's sentence for `error`.
     void SetErrorFromLastError(ErrorCode error, std::string_view server_response, bool abort);
 
+    /// Aborts the upload for the user, who needs no word of why.
+    void StopByUser();
+
     const std::u16string& GetError() const { return error_; }
     bool IsAborted() const { return abort_; }
+    bool IsStoppedByUser() const { return is_stopped_by_user_; }
 
 protected:
     std::u16string error_;
     bool abort_ = false;
+    bool is_stopped_by_user_ = false;
 };
 
 } // namespace orvane::sharing

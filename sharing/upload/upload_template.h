@@ -70,7 +70,7 @@ public:
 
     /// Fetches the provider's template, unless one is held, and runs it. True when the run succeeded and set
     /// "Success". A run that fails has shown the user why through the sink's MessageBox, unless the user
-    /// stopped it (a cancelled transfer, No to MSG_LOOP); the caller need not report it again.
+    /// stopped it (a cancelled transfer or resizing, No to MSG_LOOP); the caller need not report it again.
     bool RunTemplate(std::u16string_view provider);
 
     /// Makes the template one that was fetched already.

@@ -1,7 +1,10 @@
+#include "browser/command_ids.h"
+#include "browser/list/browser_list_view.h"
 #include "platform/net/peers.h"
 #include "platform/system/messaging.h"
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
+#include "platform/text/format.h"
 #include "shell/dialogs/progress_dialog.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/catalog/record_files.h"
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace orvane::test {
@@ -199,6 +203,69 @@ TEST(Sending, CancelDuringThePushEndsItAfterTheFilesThatHaveGone)
     EXPECT_EQ(objects[0].name, u"beach.jpg");
 }
 
+TEST(Sending, WithASendSizeShrunkCopiesArePushedAndDeletedAfterwardsAlsoWhenThePushFails)
+{
+    struct Case {
+        ObexReceiver::Behaviour behaviour;
+        int pictures;
+    };
+    const Case cases[] = {
+        // Forty long names: more paths than the room of a mail's attachment list, which a push does not have.
+        {ObexReceiver::Behaviour::Accept, 40},
+        {ObexReceiver::Behaviour::RefusePut, 2},
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.pictures);
+        ObexReceiver receiver(sent.behaviour);
+        SendingJourney orvane;
+        orvane.NamePeer(receiver);
+        std::vector<std::u16string> copies;
+        for (int index = 0; index < sent.pictures; ++index) {
+            const std::u16string stem = Format(u"%02d", index) + std::u16string(190, u'x');
+            orvane.AddPhoto(u"\\Long\\" + stem + u".png", kGreen, {400, 300});
+            copies.push_back(stem + u".jpg");
+        }
+        RegistrySetDword(RegRoot::LocalMachine, kSettings, u"ResizeBthAndEmailX", 320);
+        RegistrySetDword(RegRoot::LocalMachine, kSettings, u"ResizeBthAndEmailY", 240);
+        orvane.Launch(u"\\Long");
+        orvane.TapTab(browser::CMD_ACTIONS);
+        auto& list = orvane.GetBrowser().GetListView();
+        for (int index = 0; index < sent.pictures; ++index) {
+            list.EnsureVisible(index);
+            orvane.WaitForLoader();
+            orvane.Tap(list.GetItemRect(index)->Center());
+        }
+        orvane.ChooseFromActionsMenu({u"Send To", u"Bluetooth"});
+        orvane.ChoosePeer();
+        if (sent.behaviour == ObexReceiver::Behaviour::RefusePut) {
+            ASSERT_TRUE(orvane.WaitForText(u"OK")) << orvane.DescribeTexts();
+            orvane.TapText(u"OK");
+        }
+        EXPECT_TRUE(orvane.IsBrowserShown()) << orvane.DescribeTexts();
+
+        const auto objects = receiver.TakeObjects();
+        if (sent.behaviour == ObexReceiver::Behaviour::Accept) {
+            std::vector<std::u16string> names;
+            for (const auto& object : objects)
+                names.push_back(object.name);
+            EXPECT_THAT(names, testing::UnorderedElementsAreArray(copies));
+            ASSERT_FALSE(objects.empty());
+            const TempFolder received;
+            const auto file = received.Path() / "first.jpg";
+            WriteDesktopFile(file, std::string(objects[0].data.begin(), objects[0].data.end()));
+            EXPECT_EQ(RunProcess({"identify", "-format", "%wx%h", file.string()}).out, "320x240");
+        } else {
+            EXPECT_THAT(objects, IsEmpty());
+        }
+        EXPECT_THAT(orvane.List(u"\\Temp\\Send"), IsEmpty());
+    }
+}
+
+std::string ToString(const FileBytes& bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
 /// The composer's arguments, after "--body" and its text: "--attach" and a file, for each picture.
 std::vector<std::filesystem::path> GetAttachments(const std::vector<std::string>& arguments)
 {
@@ -245,29 +312,46 @@ TEST(Sending, TheComposerGetsReadableCopiesShrunkWhenASendSizeIsSet)
     }
 }
 
-TEST(Sending, PicturesOfAnAlbumGoAsCopiesWhichAreDeletedOnceTheComposerHasItsOwn)
+TEST(Sending, PicturesOfAnAlbumGoAsCopiesOfTheirOwnWhichAreDeletedOnceTheComposerHasThem)
 {
-    SendingJourney orvane;
     const FileBytes red = MakeImageFile({64, 48}, kRed);
     const FileBytes green = MakeImageFile({80, 60}, kGreen);
-    orvane.WriteFile(u"\\Roll\\Holiday.tab",
-                     MakeAlbumFile(101, {{.name = u"red.jpg", .embedded = red},
-                                         {.name = u"..\\Temp\\green.jpg", .embedded = green}}));
-    orvane.UseRecordingComposer();
-    orvane.Launch(u"\\Roll");
-    orvane.OpenEntry(u"Holiday");
-    orvane.CheckEntries({u"red", u"green"});
-    orvane.ChooseFromActionsMenu({u"Send To", u"Email"});
+    struct Case {
+        std::u16string red_name;
+        std::u16string green_name;
+        /// What the composer gets, by file name.
+        std::map<std::string, std::string> attached;
+    };
+    const Case cases[] = {
+        {u"red.jpg", u"..\\Temp\\green.jpg", {{"red.jpg", ToString(red)}, {"green.jpg", ToString(green)}}},
+        // One name from two camera folders: the second copy must not replace the first.
+        {u"100CANON\\IMG_0001.JPG",
+         u"101CANON\\IMG_0001.JPG",
+         {{"IMG_0001.JPG", ToString(red)}, {"IMG_0001 (2).JPG", ToString(green)}}},
+    };
+    for (const Case& album : cases) {
+        SCOPED_TRACE(ToUtf8(album.green_name));
+        SendingJourney orvane;
+        orvane.WriteFile(u"\\Roll\\Holiday.tab",
+                         MakeAlbumFile(101, {{.name = album.red_name, .embedded = red},
+                                             {.name = album.green_name, .embedded = green}}));
+        orvane.UseRecordingComposer();
+        orvane.Launch(u"\\Roll");
+        orvane.OpenEntry(u"Holiday");
+        // Entries of one name are told apart by their places.
+        orvane.TapTab(browser::CMD_ACTIONS);
+        for (int index = 0; index < 2; ++index)
+            orvane.Tap(orvane.GetBrowser().GetListView().GetItemRect(index)->Center());
+        orvane.ChooseFromActionsMenu({u"Send To", u"Email"});
 
-    const auto run = orvane.TakeProgramRun(DesktopProgram::Mail);
-    ASSERT_TRUE(run);
-    const auto files = GetAttachments(*run);
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0].filename(), "green.jpg");
-    EXPECT_EQ(files[1].filename(), "red.jpg");
-    EXPECT_EQ(ReadDesktopFile(files[0]), std::string(green.begin(), green.end()));
-    EXPECT_EQ(ReadDesktopFile(files[1]), std::string(red.begin(), red.end()));
-    EXPECT_THAT(orvane.List(u"\\Temp\\Send"), IsEmpty());
+        const auto run = orvane.TakeProgramRun(DesktopProgram::Mail);
+        ASSERT_TRUE(run);
+        std::map<std::string, std::string> attached;
+        for (const auto& file : GetAttachments(*run))
+            attached[file.filename().string()] = ReadDesktopFile(file);
+        EXPECT_TRUE(attached == album.attached);
+        EXPECT_THAT(orvane.List(u"\\Temp\\Send"), IsEmpty());
+    }
 }
 
 TEST(Sending, APictureThatCannotBeAttachedIsToldToTheUser)

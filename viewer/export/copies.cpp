@@ -8,6 +8,8 @@
 #include "platform/text/format.h"
 #include "viewer/export/picture_export.h"
 
+#include <algorithm>
+
 namespace orvane::viewer {
 
 using namespace imaging;
@@ -23,13 +25,20 @@ std::u16string_view GetStem(std::u16string_view name)
 
 } // namespace
 
+std::u16string MakeFreePath(std::u16string_view folder, std::u16string_view name)
+{
+    const std::size_t dot = std::min(name.rfind(u'.'), name.size());
+    const std::u16string_view stem = name.substr(0, dot);
+    const std::u16string_view extension = name.substr(dot);
+    std::u16string path = foundation::JoinPath(folder, name);
+    for (int number = 2; foundation::PathExists(path); ++number)
+        path = foundation::JoinPath(folder, platform::Format(u"%s (%d)%s", stem, number, extension));
+    return path;
+}
+
 std::u16string MakeCopyPath(std::u16string_view folder, std::u16string_view picture_name)
 {
-    const std::u16string_view stem = GetStem(picture_name);
-    std::u16string path = foundation::JoinPath(folder, platform::Format(u"%s.jpg", stem));
-    for (int number = 2; foundation::PathExists(path); ++number)
-        path = foundation::JoinPath(folder, platform::Format(u"%s (%d).jpg", stem, number));
-    return path;
+    return MakeFreePath(folder, platform::Format(u"%s.jpg", GetStem(picture_name)));
 }
 
 Result<std::u16string, ImageResult> MakeSendCopy(catalog::CItem& item, const ResizeOptions& resize,

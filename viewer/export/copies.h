@@ -15,6 +15,10 @@ class CProgress;
 
 namespace orvane::viewer {
 
+/// A path in the folder that nothing has yet, for a file of that name: the name itself, or else "a (2).png"
+/// and so on.
+std::u16string MakeFreePath(std::u16string_view folder, std::u16string_view name);
+
 /// A path in the folder that nothing has yet, for a JPEG copy of a picture: "a.jpg" for "a.png", or else
 /// "a (2).jpg" and so on.
 std::u16string MakeCopyPath(std::u16string_view folder, std::u16string_view picture_name);

@@ -30,7 +30,8 @@ public:
     int FetchFriends() override;
 
     /// Signs and posts a call; the parameters are "name=value". With a stream the call is a multipart form
-    /// that carries the file. A call that finds the session expired logs in again and is repeated once.
+    /// that carries the file. A call that finds the session expired logs in again and is repeated once; one
+    /// that the login makes itself gives its answer as it came.
     const std::u16string* CallMethod(std::u16string_view method, const std::vector<std::u16string>& params,
                                      bool is_retry = false, foundation::CStream* stream = nullptr,
                                      std::u16string_view file_name = {},
@@ -59,6 +60,7 @@ private:
     const std::u16string* RequestSecurePage(std::u16string_view path, const std::string* body = nullptr);
     std::u16string GetLoginPath() const;
     int PostCredentials(std::u16string_view page);
+    int RunLogin();
     int FinishLogin(std::u16string_view page, const LoginFinishRanges& ranges);
     int ReadInboxPages(ThreadList& list, InboxFlags flags, int pages);
     bool EnsureWebSession(const std::u16string*& page, std::u16string_view path);
@@ -70,6 +72,7 @@ private:
     std::uint32_t call_id_ = 0;
     bool may_upload_ = false;
     bool needs_secure_login_ = false;
+    bool is_logging_in_ = false;
 };
 
 } // namespace orvane::sharing

@@ -54,6 +54,14 @@ int CFacebook::Login(std::u16string_view login, std::u16string_view password)
     access_.reset();
     login_ = login;
     password_ = password;
+    is_logging_in_ = true;
+    const int result = RunLogin();
+    is_logging_in_ = false;
+    return result;
+}
+
+int CFacebook::RunLogin()
+{
     if (!BeginProgress(IDS_SOCIAL_CONNECTING, 0, 10, 100))
         return SOCIAL_CANCELLED;
     if (const int token = CreateToken(); token < 1)

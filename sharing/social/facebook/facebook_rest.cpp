@@ -148,7 +148,9 @@ const std::u16string* CFacebook::CallMethod(std::u16string_view method,
         stream ? MakeMultipartHead(all, signature, file_name, content_type) : MakeFormBody(all, signature);
 
     const std::u16string* answer = Request(settings_.rest_server, u"restserver.php", &body, kWebPort, stream);
-    if (!answer || is_retry || FindTagValue(*answer, u"error_code") != kExpiredSession)
+    // The login's own calls cannot log in again: a server that answered them so would have it start over
+    // for ever.
+    if (!answer || is_retry || is_logging_in_ || FindTagValue(*answer, u"error_code") != kExpiredSession)
         return answer;
 
     // The session has expired: log in again and repeat the call, picture and all.

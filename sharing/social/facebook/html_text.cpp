@@ -15,6 +15,8 @@ struct HtmlEntity {
 };
 
 // Sorted by the names' code units. A non-breaking space is a plain one, as the pages use it between words.
+// The trade mark sign is its own character: 153, its number in the Windows code page, is a control character
+// in UTF-16 text, which would show nothing where a page says "Acme&trade;".
 constexpr HtmlEntity kEntities[] = {
     {u"AElig", 198},  {u"Aacute", 193}, {u"Acirc", 194},  {u"Agrave", 192}, {u"Aring", 197},
     {u"Atilde", 195}, {u"Auml", 196},   {u"Ccedil", 199}, {u"ETH", 208},    {u"Eacute", 201},

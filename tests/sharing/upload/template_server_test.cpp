@@ -243,6 +243,21 @@ TEST_F(TemplateServerTest, SendsNoPictureOfUnknownSize)
     EXPECT_EQ(sink_.messages.size(), 1u);
 }
 
+TEST_F(TemplateServerTest, AnUploadThatTheUserStopsBetweenPicturesFailsWithoutAReport)
+{
+    FtpServer ftp;
+    Redirect(u"ftp.example.com:21", ftp.GetPort());
+    sink_.stop_at_picture = 2;
+    CUploadTemplate upload(sink_, std::u16string(kTemplateValuesKey), Settings());
+    upload.SetTemplateText(ReadTemplateFromDocs("ftp.txt"));
+
+    EXPECT_FALSE(upload.RunTemplate(u"FTP"));
+
+    EXPECT_EQ(ReadBytes(ftp.Folder() / "Orvane/one.jpg"), sink_.pictures[0].bytes);
+    EXPECT_FALSE(fs::exists(ftp.Folder() / "Orvane/two.PNG"));
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
 TEST_F(TemplateServerTest, SaysWhenTheFtpServerRefusesAFolder)
 {
     FtpServer ftp;

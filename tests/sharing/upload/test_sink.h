@@ -28,6 +28,9 @@ public:
     int stop_at_progress = 0;
     /// Hands the pictures out without their size.
     bool sizes_unknown = false;
+    /// The picture, counted from 1, at which the user stops the upload, as when cancelling its resizing; 0
+    /// for none.
+    std::size_t stop_at_picture = 0;
 
     int MessageBox(std::u16string_view text, skin::MessageBoxFlags flags) override
     {
@@ -40,6 +43,10 @@ public:
     {
         if (handed_out == pictures.size())
             return {};
+        if (handed_out + 1 == stop_at_picture) {
+            StopByUser();
+            return {};
+        }
         const auto& picture = pictures[handed_out++];
         foundation::StreamPtr stream(
             new foundation::CMemoryStream(std::span<const std::uint8_t>(picture.bytes)));

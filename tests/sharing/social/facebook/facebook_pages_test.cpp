@@ -226,5 +226,55 @@ TEST(FacebookPages, LogInWithAWebSessionAcceptingTheTermsAndLogOut)
     EXPECT_EQ(client.Logout(), SOCIAL_OK);
 }
 
+TEST(FacebookPages, AnExpiredSessionAnswerToTheLoginsOwnCallsFailsTheLoginOnce)
+{
+    constexpr std::string_view kExpired = "<error_response><error_code>102</error_code></error_response>";
+    struct Case {
+        std::string expiring; ///< The method answered with an expired session.
+        bool logs_in_first;   ///< The login succeeds, and the album list meets the expired session.
+        int result;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"Auth.createToken", false, SOCIAL_MISSING_ELEMENT, 1},
+        {"Auth.getSession", false, SOCIAL_NO_SESSION_DATA, 3},
+        // The album list logs in again once, and that login's own session call fails it.
+        {"Photos.getAlbums", true, SOCIAL_NO_ANSWER, 4},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.expiring);
+        std::map<std::string, int> expired_answers;
+        bool getting_albums = false;
+        CScriptedFacebook client([&](const SiteRequest& request) -> std::optional<std::string> {
+            const std::string method = request.form.count("method") ? request.form.at("method") : "";
+            // A bounded server, so that a client that logs in from its login ends all the same.
+            const bool expires = method == test.expiring || (getting_albums && method == "Auth.getSession");
+            if (expires && expired_answers[method]++ < 10)
+                return std::string(kExpired);
+            if (method == "Auth.createToken")
+                return "<Auth_createToken_response>tok</Auth_createToken_response>";
+            if (method == "Auth.getSession")
+                return "<session_key>sk</session_key><secret>ss</secret><uid>1234</uid>";
+            if (method == "Photos.getAlbums")
+                return "<photos_getAlbums_response></photos_getAlbums_response>";
+            if (request.path.starts_with(u"/login.php"))
+                return "<a href=\"/logout.php\">x</a>";
+            return std::nullopt;
+        });
+        if (test.logs_in_first) {
+            ASSERT_EQ(client.Login(u"ann", u"pw"), SOCIAL_OK);
+            getting_albums = true;
+            const std::size_t before = client.GetRequests().size();
+            std::vector<AlbumRecord> albums;
+            EXPECT_EQ(client.GetAlbums(albums, {}), test.result);
+            EXPECT_EQ(client.GetRequests().size() - before, test.requests);
+        } else {
+            EXPECT_EQ(client.Login(u"ann", u"pw"), test.result);
+            EXPECT_EQ(client.GetRequests().size(), test.requests);
+        }
+        EXPECT_FALSE(client.IsLoggedIn());
+    }
+}
+
 } // namespace
 } // namespace orvane::sharing
