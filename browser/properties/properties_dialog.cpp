@@ -162,6 +162,13 @@ void CPropertiesDlg::LoadPreview()
 void CPropertiesDlg::DrawPreviewFrame()
 {
     imaging::CImageBuffer& picture = preview_->GetPicture();
+    // A canvas draws only in the screen's depth, and a picture of few colours comes with a palette.
+    if (picture.GetBitsPerPixel() != kScreenBitsPerPixel) {
+        imaging::CImageBuffer converted;
+        if (picture.Transform(converted, {}) != imaging::IMG_OK || !converted.HasBitmap())
+            return;
+        picture.MoveFrom(converted);
+    }
     CBitmapCanvas canvas(picture.GetDesc());
     const int border = GetSystemMetrics(SM_CXBORDER);
     Rect frame{0, 0, picture.GetWidth(), picture.GetHeight()};

@@ -12,7 +12,6 @@ namespace {
 struct ProgressTexts {
     int title;
     int first_label;
-    /// 0 for a command that has no second line.
     int second_label;
 };
 
@@ -22,7 +21,7 @@ ProgressTexts GetTextsOf(FileOpCommand command)
     case FILEOP_MOVE:
         return {IDS_MOVE_FILES, IDS_FROM, IDS_TO};
     case FILEOP_DELETE:
-        return {IDS_DELETE_FILES, IDS_DELETE, 0};
+        return {IDS_DELETE_FILES, IDS_DELETE, IDS_TO};
     case FILEOP_ENCRYPT:
         return {IDS_ENCRYPT_FILES, IDS_FROM, IDS_ENCRYPT};
     case FILEOP_DECRYPT:
@@ -45,7 +44,7 @@ void SetDefaultProgressTexts(CProgress& progress, FileOpCommand command)
     const ProgressTexts texts = GetTextsOf(command);
     progress.SetText(PROGRESS_TEXT_TITLE, LoadResString(texts.title));
     progress.SetText(PROGRESS_TEXT_LABEL1, LoadResString(texts.first_label));
-    progress.SetText(PROGRESS_TEXT_LABEL2, texts.second_label != 0 ? LoadResString(texts.second_label) : u"");
+    progress.SetText(PROGRESS_TEXT_LABEL2, LoadResString(texts.second_label));
     progress.Pump();
 }
 

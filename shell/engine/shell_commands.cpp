@@ -50,14 +50,23 @@ HResult InvokeShellCommand(platform::WindowHandle owner, FileOpCommand command, 
     const auto selection = MakeSelection(paths, destination);
     if (!selection)
         return selection.error();
+    return InvokeItemCommand(owner, command, selection->items, selection->destination.get(), mode, option);
+}
+
+HResult InvokeItemCommand(platform::WindowHandle owner, FileOpCommand command, ItemSpan items,
+                          const CShellItem* destination, CommandMode mode, std::uint32_t option)
+{
+    if (items.empty())
+        return E_NOT_STARTED;
+    if (!items.front()->module)
+        return S_OK;
     try {
-        const auto object = selection->items.front()->module->GetUIObjectOf(owner, selection->items,
-                                                                            IID_SHELLUI_COMMAND, option);
+        const auto object = items.front()->module->GetUIObjectOf(owner, items, IID_SHELLUI_COMMAND, option);
         if (!object || !*object)
             return S_OK;
         auto& commands = static_cast<IShellCommand&>(**object);
-        return mode == CommandMode::QueryOnly ? commands.Query(command, selection->destination.get())
-                                              : commands.Invoke(command, selection->destination.get());
+        return mode == CommandMode::QueryOnly ? commands.Query(command, destination)
+                                              : commands.Invoke(command, destination);
     } catch (...) {
         return E_FAIL;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/window/types.h"
 #include "shell/engine/file_op_command.h"
+#include "shell/items/shell_item.h"
 #include "shell/items/shell_result.h"
 
 #include <optional>
@@ -19,6 +20,11 @@ enum class CommandMode { Invoke, QueryOnly };
 HResult InvokeShellCommand(platform::WindowHandle owner, FileOpCommand command, PathSpan paths,
                            std::optional<std::u16string_view> destination, CommandMode mode,
                            std::uint32_t option = 0);
+
+/// The same on records already made. The command object is a plug-in's: should it throw, the command has
+/// failed, and is neither done nor available.
+HResult InvokeItemCommand(platform::WindowHandle owner, FileOpCommand command, ItemSpan items,
+                          const CShellItem* destination, CommandMode mode, std::uint32_t option = 0);
 
 bool IsBtSendCommandAvailable();
 bool IsIrdaSendCommandAvailable();

@@ -116,7 +116,7 @@ void CFileOperation::RestoreFile(const CShellItem& item)
 {
     const std::u16string path = GetItemText(item, ITEMCOL_FULLPATH);
     const std::u16string_view name = item.GetFileName();
-    const auto index = OpenRecycleIndex(GetParentPath(path), CreateIndex::No);
+    const auto index = OpenRecycleIndex(GetParentPath(path), CreateIndex::Yes);
     const auto entry = index->Find(name);
     if (!entry) {
         NoteFailure(ErrorCode::FileNotFound);

@@ -1,6 +1,6 @@
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
-#include "tests/support/browser/journey.h"
+#include "tests/support/browser/viewer_journey.h"
 
 #include <gmock/gmock.h>
 
@@ -154,17 +154,26 @@ TEST(BrowserCommands, TheCameraIsOfferedOnlyWithAProgramAndShowsWhatItTook)
 
 TEST(BrowserCommands, NewsOfAnItemThatIsGoneChangesNothing)
 {
-    Journey orvane;
+    ViewerJourney orvane;
     orvane.AddPhoto(u"\\Photos\\Trip\\a.jpg");
     orvane.Launch(u"\\Photos");
     const catalog::ItemId folder = orvane.GetBrowser().GetItems().GetItem(0)->GetId();
     orvane.OpenEntry(u"Trip");
+    const auto expect_unchanged = [&] {
+        orvane.Settle();
+        const int frames = orvane.GetDesktop().frames_shown;
+        for (const int command : {CMD_FOLDER_THUMB_READY, CMD_ITEM_LOADED})
+            orvane.GetBrowser().PostCommand({.id = command, .data = ToParam(folder)});
+        orvane.Settle();
+        EXPECT_EQ(orvane.GetDesktop().frames_shown, frames);
+    };
+    expect_unchanged();
 
-    const int frames = orvane.GetDesktop().frames_shown;
-    for (const int command : {CMD_FOLDER_THUMB_READY, CMD_ITEM_LOADED})
-        orvane.GetBrowser().PostCommand({.id = command, .data = ToParam(folder)});
-    orvane.Settle();
-    EXPECT_EQ(orvane.GetDesktop().frames_shown, frames);
+    // The viewer, while its own picture is still being decoded, must not take the news for the end of that.
+    orvane.OpenEntry(u"a");
+    ASSERT_EQ(orvane.GetShownPicture(), u"a.jpg");
+    orvane.GetViewer().SetProgress(40);
+    expect_unchanged();
 }
 
 } // namespace

@@ -298,6 +298,46 @@ TEST(FileOperations, TheViewerActsOnItsPictureEvenWhileThatPlaysAndGoesOnToTheNe
     EXPECT_EQ(orvane.FindOriginals(u"\\Keep") + orvane.FindOriginals(u"\\Card"), u"cc");
 }
 
+/// The colours of the pictures that a folder's stack shows, as "rgb" letters.
+std::string GetStackColors(PictureFolder& orvane, std::u16string_view folder)
+{
+    const Rect image = orvane.GetEntryRect(folder, skin::ItemPart::Image);
+    std::string colors;
+    for (const auto& [letter, color] : {std::pair{'r', kRed}, {'g', kGreen}, {'b', kBlue}}) {
+        bool is_shown = false;
+        for (int y = image.top; y < image.bottom && !is_shown; y += 2) {
+            for (int x = image.left; x < image.right && !is_shown; x += 2)
+                is_shown = IsNear(orvane.ColorAt({x, y}), color);
+        }
+        if (is_shown)
+            colors += letter;
+    }
+    return colors;
+}
+
+TEST(FileOperations, AFolderThatLosesOrGainsPicturesIsStackedAgain)
+{
+    PictureFolder orvane;
+    orvane.Launch(u"\\");
+    EXPECT_EQ(GetStackColors(orvane, u"Roll"), "rgb");
+    EXPECT_EQ(GetStackColors(orvane, u"Keep"), "");
+
+    orvane.OpenEntry(u"Roll");
+    orvane.ChooseFromEntryMenu(u"c", {u"File", u"Move to Folder"});
+    orvane.Answer({u"Keep"});
+    orvane.TapTab(CMD_UP);
+    orvane.WaitForLoader();
+    EXPECT_EQ(GetStackColors(orvane, u"Roll"), "rg");
+    EXPECT_EQ(GetStackColors(orvane, u"Keep"), "b");
+
+    orvane.OpenEntry(u"Roll");
+    orvane.ChooseFromEntryMenu(u"b", {u"File", u"Delete"});
+    orvane.Answer({u"Delete"});
+    orvane.TapTab(CMD_UP);
+    orvane.WaitForLoader();
+    EXPECT_EQ(GetStackColors(orvane, u"Roll"), "r");
+}
+
 TEST(FileOperations, BrowseShowsThePickedFolderAndRemembersTheSubfoldersBox)
 {
     PictureFolder orvane;

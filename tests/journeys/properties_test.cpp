@@ -1,8 +1,14 @@
 #include "browser/properties/properties_dialog.h"
+#include "browser/properties/properties_page.h"
 #include "platform/text/convert.h"
+#include "platform/window/metrics.h"
+#include "platform/window/queue.h"
+#include "skin/controls/image_control.h"
 #include "skin/controls/text_control.h"
-#include "tests/support/browser/journey.h"
+#include "tests/support/browser/viewer_journey.h"
+#include "tests/support/imaging/pictures.h"
 #include "tests/support/platform/process.h"
+#include "viewer/command_ids.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -68,7 +74,24 @@ struct Properties : testing::Test {
 
     std::u16string GetShownName() { return orvane.Get<skin::CTextCtrl>(IDC_ITEM_NAME).GetText(); }
 
-    Journey orvane;
+    /// Side by side, or one above the other, each colour taking the same room.
+    void AddBands(std::u16string_view path, std::string_view append, std::initializer_list<ColorRef> colors)
+    {
+        std::vector<std::string> command = {"convert"};
+        for (const ColorRef color : colors) {
+            command.insert(command.end(), {"-size", "100x100",
+                                           platform::Format("xc:rgb(%d,%d,%d)", RedOf(color), GreenOf(color),
+                                                            BlueOf(color))});
+        }
+        command.insert(command.end(),
+                       {std::string(append), "-type", "TrueColor", orvane.DesktopPath(path).string()});
+        orvane.MakeFolder(u"\\My Documents");
+        ASSERT_EQ(RunProcess(command).status, 0);
+    }
+
+    skin::CImgCtrl& GetPreview() { return orvane.Get<skin::CImgCtrl>(IDC_PREVIEW); }
+
+    ViewerJourney orvane;
 };
 
 TEST_F(Properties, ShowTheTagsAsExifToolReadsThemAndWalkTheList)
@@ -130,6 +153,101 @@ TEST_F(Properties, ShowTheTagsAsExifToolReadsThemAndWalkTheList)
     orvane.PressKey(platform::VK_ESCAPE);
     orvane.TapControl(platform::IDCANCEL);
     EXPECT_TRUE(orvane.IsBrowserShown());
+}
+
+TEST_F(Properties, ThePreviewIsDecodedForItsPlaceFilledFromTheMiddleAndTheTopAndFramed)
+{
+    // A camera's own small copy, of another colour, is enough for the preview, not for the whole picture.
+    orvane.WriteFile(u"\\Temp\\small.jpg", MakeImageFile({320, 240}, kYellow));
+    AddTaggedPhoto(u"\\My Documents\\camera.jpg",
+                   {"-ThumbnailImage<=" + orvane.DesktopPath(u"\\Temp\\small.jpg").string()});
+    // Of so few colours, the PNG is decoded with a palette.
+    AddBands(u"\\My Documents\\wide.png", "+append", {kRed, kGreen, kGreen, kBlue});
+    AddBands(u"\\My Documents\\tall.jpg", "-append", {kYellow, kGreen, kGreen, kBlue});
+    orvane.Launch(u"\\My Documents");
+    const int border = platform::GetSystemMetrics(platform::SM_CXBORDER);
+    for (const auto& [entry, color] :
+         {std::pair{u"wide", kGreen}, std::pair{u"tall", kYellow}, std::pair{u"camera", kYellow}}) {
+        SCOPED_TRACE(ToUtf8(entry));
+        OpenProperties(entry);
+        skin::CImgCtrl& preview = GetPreview();
+        const imaging::CImageBuffer& picture = preview.GetPicture();
+        ASSERT_TRUE(preview.IsVisible());
+        ASSERT_EQ(picture.GetSize(), preview.GetRect().GetSize());
+        const Size size = picture.GetSize();
+        EXPECT_TRUE(IsNear(GetColorAt(picture, {0, 0}), Rgb(0, 0, 0)));
+        EXPECT_TRUE(IsNear(GetColorAt(picture, {size.width - 1, size.height / 2}), Rgb(0, 0, 0)));
+        for (const int ring : {1, 2})
+            EXPECT_TRUE(IsNear(GetColorAt(picture, {ring * border, size.height / 2}), Rgb(255, 255, 255)));
+        // Nothing of the other colours is left at the edges inside the frame.
+        for (const Point at : {Point{3 * border, 3 * border}, Point{size.width - 1 - 3 * border, 3 * border},
+                               Point{3 * border, size.height - 1 - 3 * border},
+                               Point{size.width - 1 - 3 * border, size.height - 1 - 3 * border}})
+            EXPECT_TRUE(IsNear(GetColorAt(picture, at), color)) << at.x << "," << at.y;
+        orvane.TapControl(platform::IDCANCEL);
+    }
+}
+
+TEST_F(Properties, ThePreviewStaysHiddenWithoutAPictureOrWhenInputStopsIt)
+{
+    orvane.WriteFile(u"\\My Documents\\broken.jpg", "no picture");
+    orvane.AddPhoto(u"\\My Documents\\large.jpg", kBlue, {1600, 1200});
+    orvane.Launch(u"\\My Documents");
+    OpenProperties(u"large");
+    EXPECT_TRUE(GetPreview().IsVisible());
+    orvane.TapTab(CMD_NEXT);
+    ASSERT_EQ(GetShownName(), u"broken.jpg");
+    EXPECT_FALSE(GetPreview().IsVisible());
+    orvane.TapTab(CMD_PREV);
+    EXPECT_TRUE(GetPreview().IsVisible());
+
+    // The stylus touches the screen as the preview is about to be decoded again.
+    GetDialog().PostCommand({CMD_REFRESH_PREVIEW});
+    platform::PostMessage(GetDialog().GetWindow()->GetHandle(), platform::WM_MOUSEMOVE, 0, 0);
+    orvane.Settle();
+    EXPECT_FALSE(GetPreview().IsVisible());
+}
+
+TEST_F(Properties, APictureOnceViewedTellsWhatItsDecodedCopyTakes)
+{
+    orvane.AddPhoto(u"\\My Documents\\large.jpg", kBlue, {1600, 1200});
+    orvane.AddPhoto(u"\\My Documents\\small.jpg", kRed, {320, 240});
+    orvane.Launch(u"\\My Documents");
+    for (const auto* entry : {u"large", u"small"}) {
+        orvane.OpenEntry(entry);
+        orvane.ShowTools();
+        orvane.TapShown(viewer::IDC_BACK);
+        ASSERT_TRUE(orvane.IsBrowserShown());
+    }
+    // Until then, the loader may still be making the neighbour that the viewer would have shown next.
+    orvane.WaitForLoader();
+
+    for (const auto& [entry, dimension] :
+         {std::pair{u"large", u"1600 x 1200 pixels"}, std::pair{u"small", u"320 x 240 pixels"}}) {
+        SCOPED_TRACE(ToUtf8(entry));
+        const catalog::CItemList& items = orvane.GetBrowser().GetItems();
+        const catalog::CItem& item = *items.GetItem(items.FindByName(std::u16string(entry) + u".jpg"));
+        Size size;
+        std::u16string allocated;
+        {
+            const catalog::ItemLock lock(item, catalog::LockSlot::Picture);
+            const imaging::CImageBuffer* decoded = item.GetImage(catalog::LockSlot::Picture);
+            ASSERT_TRUE(decoded && decoded->HasBitmap());
+            size = decoded->GetSize();
+            allocated = FormatPictureMemory(decoded->GetBitsPerPixel(), size.width, size.height);
+        }
+
+        OpenProperties(entry);
+        const auto rows = ReadRows();
+        EXPECT_EQ(rows.at(u"Dimension"), dimension);
+        EXPECT_EQ(rows.at(u"Allocated size"), allocated);
+        EXPECT_FALSE(rows.contains(u"Needed memory"));
+        if (entry == std::u16string_view(u"large"))
+            EXPECT_EQ(rows.at(u"Loaded Dim."), platform::Format(u"%d x %d pixels", size.width, size.height));
+        else
+            EXPECT_FALSE(rows.contains(u"Loaded Dim."));
+        orvane.TapControl(platform::IDCANCEL);
+    }
 }
 
 TEST_F(Properties, AFolderTellsWhatItHoldsAndOffersOnlyAReset)

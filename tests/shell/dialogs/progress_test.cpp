@@ -47,6 +47,34 @@ TEST(Progress, BarFillsByItsStepsAlsoBeyondFourGigabytes)
     EXPECT_EQ(device.ColorAt({2, 5}), Rgb(0, 0, 255));
 }
 
+TEST(Progress, NamesWhatEachCommandDoes)
+{
+    const struct {
+        FileOpCommand command;
+        std::u16string_view title, first_label, second_label;
+    } cases[] = {
+        {FILEOP_COPY, u"Copy files...", u"From:", u"To:"},
+        {FILEOP_DUPLICATE, u"Copy files...", u"From:", u"To:"},
+        {FILEOP_MOVE, u"Move files...", u"From:", u"To:"},
+        {FILEOP_DELETE, u"Delete files...", u"Delete:", u"To:"},
+        {FILEOP_ENCRYPT, u"Encrypt files...", u"From:", u"Encrypt:"},
+        {FILEOP_DECRYPT, u"Decrypt files...", u"From:", u"Decrypt:"},
+        {FILEOP_SEND_IRDA, u"Sending file(s)", u"Device:", u"File:"},
+        {FILEOP_SEND_BLUETOOTH, u"Sending file(s) via Bluetooth", u"Device:", u"File:"},
+        {FILEOP_RESTORE, u"Restore files...", u"From:", u"To:"},
+    };
+    test::SkinnedDevice device;
+    device.UseDefaultSkin();
+    for (const auto& [command, title, first_label, second_label] : cases) {
+        SCOPED_TRACE(ToUtf8(title));
+        const auto progress = CreateProgress(100, ProgressBars::One);
+        SetDefaultProgressTexts(*progress, command);
+        EXPECT_EQ(TextOf(device, IDC_PROGRESS_TITLE), title);
+        EXPECT_EQ(TextOf(device, IDC_PROGRESS_LABEL1), first_label);
+        EXPECT_EQ(TextOf(device, IDC_PROGRESS_LABEL2), second_label);
+    }
+}
+
 TEST(Progress, ShowsTheEndOfALongPathAndTheAverageSpeed)
 {
     test::SkinnedDevice device({240, 240});

@@ -114,6 +114,33 @@ TEST_F(RecycleBins, AreListedRestoredFromAndEmptiedOnTwoVolumes)
     EXPECT_TRUE(device.Exists(u"\\Card\\DCIM\\a.jpg") && device.Exists(u"\\My Documents\\a.jpg"));
 }
 
+TEST_F(RecycleBins, WithoutTheirIndexTheFilesOfABinAreEachReportedAndStayThere)
+{
+    CreateAndDelete(u"\\My Documents\\a.jpg");
+    CreateAndDelete(u"\\My Documents\\b.jpg");
+    const std::u16string index = u"\\~Recycled\\~Recycle.trb";
+    ASSERT_TRUE(std::filesystem::remove(device.DesktopPath(index)));
+    const ShellItemPtr binned[] = {*ItemFromPath(u"\\~Recycled\\a.jpg"),
+                                   *ItemFromPath(u"\\~Recycled\\b.jpg")};
+    const CShellItem* const items[] = {binned[0].get(), binned[1].get()};
+
+    ErrorCode result = ErrorCode::Success;
+    device.Start(
+        [&] { result = FileOperation({.command = FILEOP_RESTORE, .owner = owner, .items = items}); });
+    for (const std::u16string_view name : {u"'a.jpg'", u"'b.jpg'"}) {
+        EXPECT_TRUE(device.Shows(u"Cannot move file") && device.Shows(name) &&
+                    device.Shows(u"Press 'Yes' to continue."))
+            << device.DescribeTexts();
+        device.TapText(u"Yes");
+    }
+    EXPECT_FALSE(device.IsRunning()) << device.DescribeTexts();
+    EXPECT_NE(result, ErrorCode::Success);
+    EXPECT_TRUE(device.Exists(u"\\~Recycled\\a.jpg") && device.Exists(u"\\~Recycled\\b.jpg"));
+    EXPECT_FALSE(device.Exists(u"\\My Documents\\a.jpg") || device.Exists(u"\\My Documents\\b.jpg"));
+    // Opened as every change to a bin opens it, so that the next file deleted into it is known again.
+    EXPECT_TRUE(device.Exists(index));
+}
+
 TEST_F(RecycleBins, ListTheWayUpButNoFolders)
 {
     EXPECT_THAT(List(kEverything | EnumFlag::UpItem), ElementsAre(".."));
