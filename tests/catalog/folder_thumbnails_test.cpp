@@ -163,7 +163,10 @@ TEST_F(FolderThumbnails, AnAbortLeavesNoHalfStackBehind)
 
 TEST_F(FolderThumbnails, HomeTilesStandForTheirSources)
 {
-    AddPicture(u"\\My Documents\\2009\\a.jpg", kBlue, 5);
+    // The tile shows what lies in the folder itself, however new the pictures below it.
+    AddPicture(u"\\My Documents\\b.jpg", kRed, 9);
+    AddPicture(u"\\My Documents\\2009\\a.jpg", kBlue, 1);
+    AddPicture(u"\\My Documents\\2009\\trip\\c.jpg", kBlue, 2);
     device.WriteFile(u"\\My Documents\\trip.tab",
                      MakeAlbumFile(101, {{.name = u"a.jpg", .embedded = MakeImageFile({64, 48}, kGreen)}}));
     AddHomeTiles(list);
@@ -177,6 +180,7 @@ TEST_F(FolderThumbnails, HomeTilesStandForTheirSources)
     }
     EXPECT_THAT(rows, ElementsAre(u"My Documents: 2 Images | 1 Folders", u"Camera Roll: ", u"Favorites: ",
                                   u"My Albums: 1 Albums", u"Browse Device: Tap to browse folders"));
+    EXPECT_THAT(GetColorAt(*Item(u"*A").GetImage(LockSlot::Thumbnail), kBack), IsAbout(kRed));
     EXPECT_THAT(MiddleOf(*Item(u"*D").GetImage(LockSlot::Thumbnail)), IsAbout(kGreen));
     EXPECT_THAT(device.List(u"\\Program Files\\Orvane\\ImgCache"),
                 ElementsAre("Albums.pn_", "CameraRoll.pn_", "Favoriites.pn_", "MyDocuments.pn_"));

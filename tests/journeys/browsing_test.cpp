@@ -29,7 +29,8 @@ TEST(Browsing, LeadsFromHomeIntoFoldersAndBack)
     orvane.Launch();
     EXPECT_THAT(orvane.GetEntries(),
                 ElementsAre(u"My Documents", u"Camera Roll", u"Favorites", u"My Albums", u"Browse Device"));
-    EXPECT_TRUE(orvane.Shows(u"2 Images")) << orvane.DescribeTexts();
+    // The tile counts what lies in the folder itself; opening it shows the pictures of its subfolders too.
+    EXPECT_TRUE(orvane.Shows(u"1 Images | 1 Folders")) << orvane.DescribeTexts();
     EXPECT_EQ(orvane.GetDesktop().title, u"Talvo Orvane");
 
     orvane.OpenEntry(u"My Documents");
@@ -225,7 +226,7 @@ TEST(Browsing, ShowsThePicturesOfAnAlbumAndReturnsToWhereItWasOpened)
                             {.name = u"sun.jpg", .embedded = MakeImageFile({200, 150}, kYellow)}}));
     catalog::CRecentList::Favorites().Add(u"\\My Documents\\Trip");
     orvane.Launch();
-    EXPECT_TRUE(orvane.Shows(u"1 Albums"));
+    EXPECT_TRUE(orvane.Shows(u"1 Albums")) << orvane.DescribeTexts();
 
     orvane.OpenEntry(u"My Albums");
     orvane.OpenEntry(u"Holiday");
