@@ -1,5 +1,6 @@
 #include "platform/base/scope_guard.h"
 #include "platform/files/file_hook.h"
+#include "platform/window/keys.h"
 #include "tests/support/browser/journey.h"
 
 #include <gmock/gmock.h>
@@ -215,6 +216,28 @@ TEST(Browsing, KeepsFavoritesAndDropsThoseThatAreGone)
     EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"Trip"));
     EXPECT_THAT(catalog::CRecentList::Favorites().GetAll(), ElementsAre(u"\\Photos\\Trip"));
     EXPECT_TRUE(orvane.Exists(u"\\Photos\\a.jpg"));
+}
+
+TEST(Browsing, ASelectedFolderRowKeepsItsFillBehindTheFolderIcon)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Roll\\Deep\\Inner\\a.jpg");
+    orvane.AddPhoto(u"\\Roll\\Other\\Inner\\a.jpg");
+    orvane.Launch(u"\\Roll");
+    orvane.PressKey(platform::VK_DOWN);
+    ASSERT_EQ(orvane.GetSelectedEntry(), u"Deep");
+
+    // The corner of the icon's cell, which the folder icon leaves free, and a point of the row beside it.
+    const auto corner_and_beside = [&](std::u16string_view name) {
+        const Rect icon = orvane.GetEntryRect(name, skin::ItemPart::Image);
+        return std::pair{orvane.ColorAt({icon.left + 2, icon.top + 2}),
+                         orvane.ColorAt({icon.left - 2, icon.top + 2})};
+    };
+    const auto [selected_corner, selected_row] = corner_and_beside(u"Deep");
+    const auto [plain_corner, plain_row] = corner_and_beside(u"Other");
+    EXPECT_FALSE(IsNear(selected_row, plain_row));
+    EXPECT_TRUE(IsNear(selected_corner, selected_row));
+    EXPECT_TRUE(IsNear(plain_corner, plain_row));
 }
 
 TEST(Browsing, ShowsThePicturesOfAnAlbumAndReturnsToWhereItWasOpened)
