@@ -100,8 +100,12 @@ public:
     static bool ReadInfo(foundation::CStream& stream, std::u16string_view name, ImageInfo& info,
                          MetadataPtr* metadata = nullptr);
 
-    /// Null when the file cannot be read or has no such tags.
+    /// The tags to write into a copy of the file: null when it cannot be read, and an empty set when the
+    /// format keeps tags but the file has none.
     static MetadataPtr OpenMetadata(std::u16string_view path, MetadataKind kind = MetadataKind::Exif);
+    /// The same for a file that only a stream reaches, named `name` for its format.
+    static MetadataPtr OpenMetadata(foundation::CStream& stream, std::u16string_view name,
+                                    MetadataKind kind = MetadataKind::Exif);
 
     /// Encodes the picture. A crop, a positive wanted width (that of the cropped picture before it is turned)
     /// and a rotation in the options are applied to what is written, not to the buffer.

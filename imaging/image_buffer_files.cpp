@@ -144,11 +144,14 @@ bool CImageBuffer::ReadInfo(CStream& stream, std::u16string_view name, ImageInfo
 MetadataPtr CImageBuffer::OpenMetadata(std::u16string_view path, MetadataKind kind)
 {
     const foundation::StreamPtr stream = foundation::OpenBufferedStream(path);
-    if (!stream)
-        return nullptr;
+    return stream ? OpenMetadata(*stream, path, kind) : nullptr;
+}
+
+MetadataPtr CImageBuffer::OpenMetadata(CStream& stream, std::u16string_view name, MetadataKind kind)
+{
     return Guarded(MetadataPtr(), [&] {
-        const ImageLoaderPtr loader = CreateImageLoader(path);
-        return loader ? loader->OpenMetadata(*stream, kind) : nullptr;
+        const ImageLoaderPtr loader = CreateImageLoader(name);
+        return loader ? loader->OpenMetadata(stream, kind) : nullptr;
     });
 }
 

@@ -7,17 +7,17 @@ namespace {
 /// A picture whose short side is less than this share of its long side is never cut.
 constexpr double kPanoramaRatio = 0.6;
 
-bool IsPanorama(Size size)
-{
-    return std::min(size.width, size.height) < kPanoramaRatio * std::max(size.width, size.height);
-}
-
 int Scale(int length, int numerator, int denominator)
 {
     return std::max(static_cast<int>(std::int64_t{length} * numerator / denominator), 1);
 }
 
 } // namespace
+
+bool IsPanorama(Size size)
+{
+    return std::min(size.width, size.height) < kPanoramaRatio * std::max(size.width, size.height);
+}
 
 Size GetThumbnailSize(Size picture, Size box, BrowserFlags flags)
 {

@@ -19,7 +19,8 @@ ImageLoadOptions MakeEntryOptions(const ImageLoadOptions& stack_options)
                      ImageLoadFlag::FirstPictureOnly, ImageLoadFlag::Abortable};
     options.SetThumbnailBox(GetFramedSize());
     options.progress = stack_options.progress;
-    options.background = stack_options.background;
+    // The list's cells, black by default, would make a transparent picture a black square in its frame.
+    options.background = kStackedBackground;
     return options;
 }
 

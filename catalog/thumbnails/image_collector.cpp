@@ -19,10 +19,17 @@ bool IsNewer(const FindData& a, const FindData& b)
     return a.last_write_time != b.last_write_time ? a.last_write_time > b.last_write_time : a.name < b.name;
 }
 
+/// Albums lie in folders of their own, so that counting those of the source's own folders would have the
+/// albums tile say "0 Albums" above a list of them.
+int GetCollectedDepth(const BrowseSource& source)
+{
+    return source.extension.empty() ? CImageCollector::kMaxDepth : source.depth;
+}
+
 } // namespace
 
 CImageCollector::CImageCollector(const BrowserSettings& settings, const BrowseSource& source)
-    : CSubfolderCollector(settings, source.depth), extension_(source.extension)
+    : CSubfolderCollector(settings, GetCollectedDepth(source)), extension_(source.extension)
 {
     for (const std::u16string& folder : source.folders)
         Enqueue(folder);

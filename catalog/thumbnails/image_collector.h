@@ -11,10 +11,15 @@ struct FoundPicture {
     platform::FindData data;
 };
 
-/// Counts the pictures and subfolders of a source and finds its newest pictures. The image abort flag ends
-/// it.
+/// Counts the pictures and subfolders of a source's own folders and finds their newest pictures. The image
+/// abort flag ends it.
 class CImageCollector : public CSubfolderCollector {
 public:
+    /// The pictures of the source's own folders are counted and stacked, and their subfolders counted, but
+    /// none is walked, whatever depth the source lists. A source of albums alone is walked as deep as it
+    /// lists.
+    static constexpr int kMaxDepth = 0;
+
     CImageCollector(const BrowserSettings& settings, const BrowseSource& source);
 
     FolderCounts GetCounts() const { return counts_; }

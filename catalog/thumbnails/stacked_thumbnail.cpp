@@ -1,5 +1,6 @@
 #include "catalog/thumbnails/stacked_thumbnail.h"
 
+#include "catalog/items/thumbnail_size.h"
 #include "catalog/thumbnails/thumb_adapter.h"
 #include "foundation/text/debug_trace.h"
 #include "platform/system/clock.h"
@@ -68,6 +69,25 @@ void DrawStack(CImageBuffer& stack, int count, const PictureSource& source)
         DrawTilted(framed, stack, {0, top});
 }
 
+/// Cut to its middle; but the middle of a strip, such as one of icons, may hold nothing of it, so that it is
+/// fitted inside on white instead, as its own cell fits it.
+bool MakeSquare(const CImageBuffer& picture, CImageBuffer& square)
+{
+    const Size side = GetFramedSize();
+    if (!IsPanorama(picture.GetSize()))
+        return imaging::ResizeImage(picture, square, side, imaging::ImageLoadFlag::Fill,
+                                    imaging::CenterVertically::Yes);
+    CImageBuffer fitted;
+    if (!imaging::ResizeImage(picture, fitted, side, imaging::ImageLoadFlag::Fit) ||
+        !ConvertToScreenDepth(fitted) || !square.Create(side, platform::kScreenBitsPerPixel))
+        return false;
+    skin::CBitmapCanvas canvas(square.GetDesc());
+    canvas.FillAlpha(std::nullopt, kStackedBackground);
+    canvas.DrawImage({(side.width - fitted.GetWidth()) / 2, (side.height - fitted.GetHeight()) / 2},
+                     fitted.GetView());
+    return true;
+}
+
 } // namespace
 
 Size GetStackSize()
@@ -85,8 +105,7 @@ void MakeFramedThumbnail(CImageBuffer& picture)
     const platform::Milliseconds start = platform::GetTickCount();
     CImageBuffer square;
     if (picture.GetSize() != GetFramedSize() && !picture.GetState().Has(imaging::ImageStateFlag::Composed) &&
-        imaging::ResizeImage(picture, square, GetFramedSize(), imaging::ImageLoadFlag::Fill,
-                             imaging::CenterVertically::Yes))
+        MakeSquare(picture, square))
         picture.MoveFrom(square);
     if (!ConvertToScreenDepth(picture))
         return;

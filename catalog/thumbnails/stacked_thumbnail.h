@@ -9,6 +9,8 @@ namespace orvane::catalog {
 /// A thumbnail with this state is drawn without its pixels of `kThumbnailKeyColor`.
 inline constexpr imaging::ImageStateFlag kKeyedThumbnail = imaging::ImageStateFlag::Owner28;
 inline constexpr ColorRef kThumbnailKeyColor = Rgb(255, 0, 255);
+/// What shows through the transparent parts of a stacked picture, as through its frame.
+inline constexpr ColorRef kStackedBackground = Rgb(255, 255, 255);
 
 /// The state of a stack: it is neither scaled nor cut to its cell.
 inline constexpr imaging::ImageStateFlags kStackedThumbnailState{kKeyedThumbnail,
@@ -21,7 +23,7 @@ using PictureSource = std::function<bool(imaging::CImageBuffer& picture, int ind
 Size GetStackSize();
 Size GetFramedSize();
 
-/// Cuts the picture to a square and frames it in white, inside a black line.
+/// Cuts the picture to a square, or fits a strip into one, and frames it in white, inside a black line.
 void MakeFramedThumbnail(imaging::CImageBuffer& picture);
 
 /// Stacks the first three of `count` pictures, the first in front and tilted. A single one is only framed. A

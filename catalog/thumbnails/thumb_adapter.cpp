@@ -11,22 +11,15 @@ namespace {
 
 constexpr int kAlphaShift = 24;
 constexpr std::uint8_t kOpaque = 255;
-constexpr std::uint8_t kHalfOpaque = 128;
+constexpr Pixel565 kWhite565 = 0xFFFF;
 
 Pixel565* GetRow(const CImageBuffer& picture, int y)
 {
     return reinterpret_cast<Pixel565*>(picture.GetDesc().Row(y));
 }
 
-/// The rotation mixes the edge with the white around the picture; this takes that white out again.
-Pixel565 WithoutWhite(ColorRef color, int alpha)
-{
-    const auto unmix = [alpha](int level) {
-        return std::max(kOpaque - (kOpaque - level) * kOpaque / alpha, 0);
-    };
-    return Pack565(unmix(RedOf(color)), unmix(GreenOf(color)), unmix(BlueOf(color)));
-}
-
+/// The tilted picture's edge is only partly opaque. The see-through key has no colour to mix with, so the
+/// edge mixes with white there, as with the white of the frames.
 Pixel565 Blend(Pixel565 under, ColorRef over)
 {
     const auto alpha = static_cast<std::uint8_t>(over >> kAlphaShift);
@@ -34,9 +27,8 @@ Pixel565 Blend(Pixel565 under, ColorRef over)
         return under;
     if (alpha == kOpaque)
         return To565(over);
-    if (under == To565(kThumbnailKeyColor))
-        return alpha < kHalfOpaque ? under : WithoutWhite(over, alpha);
-    return imaging::BlendPixel565(under, WithoutWhite(over, alpha), alpha);
+    const Pixel565 below = under == To565(kThumbnailKeyColor) ? kWhite565 : under;
+    return imaging::BlendPixel565(below, To565(over), alpha);
 }
 
 } // namespace

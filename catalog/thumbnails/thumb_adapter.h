@@ -35,8 +35,8 @@ bool ConvertToScreenDepth(imaging::CImageBuffer& picture);
 /// An opaque copy of an RGB565 picture.
 ArgbBuffer ToArgbBuffer(const imaging::CImageBuffer& picture);
 
-/// Lays the buffer over an RGB565 picture, as far as it lies inside. Over the key colour an edge is hard:
-/// what the list will paint there is not known, and a blend with anything else would show as a fringe.
+/// Lays the buffer over an RGB565 picture, as far as it lies inside. A partly opaque pixel mixes with what
+/// lies below, and with white where that is the key colour.
 void BlendArgbOnto(const ArgbBuffer& buffer, imaging::CImageBuffer& picture, Point at);
 
 } // namespace orvane::catalog

@@ -166,7 +166,10 @@ void DestroyImageFormatRegistry()
 
 CProgramFormats::CProgramFormats()
 {
-    if (ImageFormatCursor cursor; !EnumImageFormats(cursor)) {
+    // Without the module no file is a picture: a folder of them lists plain files, none of which fails to
+    // open.
+    if (ImageFormatCursor cursor;
+        !EnumImageFormats(cursor) && platform::GetFileAttributes(ResolveModulePath(kImagePluginFileName))) {
         RegisterImageFormats(kImagePluginFileName, kBuiltInFormats, &foundation::GetAllocator());
         owns_registry_ = true;
     }

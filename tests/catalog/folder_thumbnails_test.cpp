@@ -1,4 +1,5 @@
 #include "catalog/thumbnails/stacked_thumbnail.h"
+#include "catalog/thumbnails/thumb_adapter.h"
 #include "imaging/abort.h"
 #include "tests/catalog/catalog_test.h"
 #include "tests/support/platform/file_faults.h"
@@ -79,6 +80,35 @@ TEST_F(FolderThumbnails, FewerOrBrokenPicturesGiveASmallerStack)
     Item(u"Q").ClearCache(ForgetCache::Yes);
     EXPECT_EQ(To565(MiddleOf(Visit())), To565(kThumbnailKeyColor));
     EXPECT_EQ(Item(u"Q").GetInfoLine(), u"1 Images");
+}
+
+TEST_F(FolderThumbnails, ShowTransparentPicturesOnWhiteAndStripsWhole)
+{
+    // The newest has a red middle, the next nothing at all, the oldest a strip of two blue icons with an
+    // empty middle.
+    const std::pair<const char16_t*, std::vector<std::string>> pictures[] = {
+        {u"\\P\\S\\a.png", {"-size", "64x48", "xc:none", "-fill", "red", "-draw", "rectangle 24,16 39,31"}},
+        {u"\\P\\S\\b.png", {"-size", "64x48", "xc:none"}},
+        {u"\\P\\S\\c.png",
+         {"-size", "448x64", "xc:none", "-fill", "blue", "-draw", "rectangle 0,0 63,63", "-draw",
+          "rectangle 384,0 447,63"}},
+    };
+    int age = 1;
+    for (const auto& [path, drawing] : pictures) {
+        std::vector<std::string> command = {"convert"};
+        command.insert(command.end(), drawing.begin(), drawing.end());
+        command.push_back("png:-");
+        const std::string png = RunProcess(command).out;
+        device.WriteFile(path, FileBytes(png.begin(), png.end()));
+        SetAge(path, age++);
+    }
+    Browse(u"\\P");
+    const imaging::CImageBuffer& stack = LoadThumbnail(u"S");
+    EXPECT_THAT(GetColorAt(stack, kFront), IsAbout(kRed));
+    EXPECT_THAT(GetColorAt(stack, {9, 11}), IsAbout(Rgb(255, 255, 255)));
+    EXPECT_THAT(GetColorAt(stack, kMiddle), IsAbout(Rgb(255, 255, 255)));
+    // The strip's right icon, fitted into the square at the back.
+    EXPECT_THAT(GetColorAt(stack, {75, 26}), IsAbout(Rgb(0, 0, 255)));
 }
 
 TEST_F(FolderThumbnails, AFileIsTrustedUnlessItIsDamaged)
@@ -163,7 +193,10 @@ TEST_F(FolderThumbnails, AnAbortLeavesNoHalfStackBehind)
 
 TEST_F(FolderThumbnails, HomeTilesStandForTheirSources)
 {
-    AddPicture(u"\\My Documents\\2009\\a.jpg", kBlue, 5);
+    // The tile shows what lies in the folder itself, however new the pictures below it.
+    AddPicture(u"\\My Documents\\b.jpg", kRed, 9);
+    AddPicture(u"\\My Documents\\2009\\a.jpg", kBlue, 1);
+    AddPicture(u"\\My Documents\\2009\\trip\\c.jpg", kBlue, 2);
     device.WriteFile(u"\\My Documents\\trip.tab",
                      MakeAlbumFile(101, {{.name = u"a.jpg", .embedded = MakeImageFile({64, 48}, kGreen)}}));
     AddHomeTiles(list);
@@ -177,9 +210,39 @@ TEST_F(FolderThumbnails, HomeTilesStandForTheirSources)
     }
     EXPECT_THAT(rows, ElementsAre(u"My Documents: 2 Images | 1 Folders", u"Camera Roll: ", u"Favorites: ",
                                   u"My Albums: 1 Albums", u"Browse Device: Tap to browse folders"));
+    EXPECT_THAT(GetColorAt(*Item(u"*A").GetImage(LockSlot::Thumbnail), kBack), IsAbout(kRed));
     EXPECT_THAT(MiddleOf(*Item(u"*D").GetImage(LockSlot::Thumbnail)), IsAbout(kGreen));
     EXPECT_THAT(device.List(u"\\Program Files\\Orvane\\ImgCache"),
                 ElementsAre("Albums.pn_", "CameraRoll.pn_", "Favoriites.pn_", "MyDocuments.pn_"));
+}
+
+TEST(TiltedThumbnail, MixesItsEdgeWithWhatLiesBelowAndWithWhiteOverTheKey)
+{
+    constexpr Pixel565 kKey = To565(catalog::kThumbnailKeyColor);
+    constexpr Pixel565 kBlue565 = 0x001F;
+    struct Case {
+        Pixel565 under;
+        ColorRef over; ///< With its opacity in the highest byte.
+        Pixel565 result;
+    };
+    // 100 moves a channel 12/32 of the way, 128 moves it half of it.
+    const Case cases[] = {
+        {kKey, 100U << 24, 19 << 11 | 39 << 5 | 19},
+        {kKey, 0U << 24 | Rgb(0, 0, 0), kKey},
+        {kKey, 255U << 24 | Rgb(255, 0, 0), 31 << 11},
+        {kBlue565, 128U << 24 | Rgb(255, 255, 255), 15 << 11 | 31 << 5 | 31},
+        {kBlue565, 128U << 24 | Rgb(128, 128, 128), 8 << 11 | 16 << 5 | 23},
+        {kBlue565, 0U << 24 | Rgb(255, 255, 255), kBlue565},
+    };
+    for (const auto& [under, over, result] : cases) {
+        imaging::CImageBuffer picture;
+        ASSERT_TRUE(picture.Create({1, 1}, 16));
+        *picture.GetView().GetRows().As<Pixel565>()[0] = under;
+        catalog::ArgbBuffer edge({1, 1});
+        edge.pixels[0] = over;
+        catalog::BlendArgbOnto(edge, picture, {0, 0});
+        EXPECT_EQ(*picture.GetView().GetRows().As<Pixel565>()[0], result) << std::hex << under << " " << over;
+    }
 }
 
 TEST_F(FolderThumbnails, ShrinkWithTheirSeeThroughPartsLeftOut)

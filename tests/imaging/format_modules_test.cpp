@@ -1,6 +1,8 @@
 #include "foundation/io/memory_stream.h"
 #include "imaging/formats/format_registry.h"
 #include "platform/files/file_system.h"
+#include "platform/system/module.h"
+#include "platform/text/convert.h"
 #include "tests/support/imaging/pictures.h"
 #include "tests/support/platform/test_device.h"
 
@@ -104,6 +106,24 @@ TEST_F(FormatRegistry, GivesUpForGoodOnAModuleOfAnotherVersion)
     EXPECT_FALSE(CreateImageLoader(u"a.toy"));
     InstallModule("toy_formats");
     EXPECT_FALSE(CreateImageLoader(u"a.toy"));
+}
+
+TEST_F(FormatRegistry, TheProgramKnowsNoPictureWithoutItsFormatModule)
+{
+    const std::u16string module =
+        std::u16string(platform::kProgramFolder).append(u"\\").append(kImagePluginFileName);
+    {
+        const CProgramFormats formats;
+        EXPECT_TRUE(formats.OwnsRegistry());
+        EXPECT_TRUE(GetImageFormatEntry(u"a.jpg"));
+        EXPECT_TRUE(CreateImageLoader(u"a.jpg"));
+    }
+    ASSERT_EQ(platform::DeleteFile(module), ErrorCode::Success);
+    const CProgramFormats formats;
+    for (const std::u16string_view name : {u"a.jpg", u"a.png", u"a.tif", u"a.bmp"})
+        EXPECT_FALSE(GetImageFormatEntry(name)) << platform::ToUtf8(name);
+    ImageFormatCursor cursor;
+    EXPECT_FALSE(EnumImageFormats(cursor));
 }
 
 class ImageFiles : public FormatRegistry {

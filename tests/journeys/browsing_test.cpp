@@ -1,5 +1,6 @@
 #include "platform/base/scope_guard.h"
 #include "platform/files/file_hook.h"
+#include "platform/window/keys.h"
 #include "tests/support/browser/journey.h"
 
 #include <gmock/gmock.h>
@@ -29,7 +30,8 @@ TEST(Browsing, LeadsFromHomeIntoFoldersAndBack)
     orvane.Launch();
     EXPECT_THAT(orvane.GetEntries(),
                 ElementsAre(u"My Documents", u"Camera Roll", u"Favorites", u"My Albums", u"Browse Device"));
-    EXPECT_TRUE(orvane.Shows(u"2 Images")) << orvane.DescribeTexts();
+    // The tile counts what lies in the folder itself; opening it shows the pictures of its subfolders too.
+    EXPECT_TRUE(orvane.Shows(u"1 Images | 1 Folders")) << orvane.DescribeTexts();
     EXPECT_EQ(orvane.GetDesktop().title, u"Talvo Orvane");
 
     orvane.OpenEntry(u"My Documents");
@@ -216,6 +218,28 @@ TEST(Browsing, KeepsFavoritesAndDropsThoseThatAreGone)
     EXPECT_TRUE(orvane.Exists(u"\\Photos\\a.jpg"));
 }
 
+TEST(Browsing, ASelectedFolderRowKeepsItsFillBehindTheFolderIcon)
+{
+    Journey orvane;
+    orvane.AddPhoto(u"\\Roll\\Deep\\Inner\\a.jpg");
+    orvane.AddPhoto(u"\\Roll\\Other\\Inner\\a.jpg");
+    orvane.Launch(u"\\Roll");
+    orvane.PressKey(platform::VK_DOWN);
+    ASSERT_EQ(orvane.GetSelectedEntry(), u"Deep");
+
+    // The corner of the icon's cell, which the folder icon leaves free, and a point of the row beside it.
+    const auto corner_and_beside = [&](std::u16string_view name) {
+        const Rect icon = orvane.GetEntryRect(name, skin::ItemPart::Image);
+        return std::pair{orvane.ColorAt({icon.left + 2, icon.top + 2}),
+                         orvane.ColorAt({icon.left - 2, icon.top + 2})};
+    };
+    const auto [selected_corner, selected_row] = corner_and_beside(u"Deep");
+    const auto [plain_corner, plain_row] = corner_and_beside(u"Other");
+    EXPECT_FALSE(IsNear(selected_row, plain_row));
+    EXPECT_TRUE(IsNear(selected_corner, selected_row));
+    EXPECT_TRUE(IsNear(plain_corner, plain_row));
+}
+
 TEST(Browsing, ShowsThePicturesOfAnAlbumAndReturnsToWhereItWasOpened)
 {
     Journey orvane;
@@ -225,7 +249,7 @@ TEST(Browsing, ShowsThePicturesOfAnAlbumAndReturnsToWhereItWasOpened)
                             {.name = u"sun.jpg", .embedded = MakeImageFile({200, 150}, kYellow)}}));
     catalog::CRecentList::Favorites().Add(u"\\My Documents\\Trip");
     orvane.Launch();
-    EXPECT_TRUE(orvane.Shows(u"1 Albums"));
+    EXPECT_TRUE(orvane.Shows(u"1 Albums")) << orvane.DescribeTexts();
 
     orvane.OpenEntry(u"My Albums");
     orvane.OpenEntry(u"Holiday");

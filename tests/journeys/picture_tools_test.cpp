@@ -203,6 +203,23 @@ TEST(PictureTools, ACopyIsTheSizeTurnAndNotesThatWereSeenWithTheTags)
     EXPECT_EQ(orvane.ReadFile(PictureTools::kBeach), orvane.original_);
 }
 
+TEST(PictureTools, ACopyOfAPictureWithoutTagsGetsTheProgramsTagAndAThumbnail)
+{
+    PictureTools orvane;
+    constexpr std::u16string_view kBare = u"\\Roll\\bare.jpg";
+    orvane.AddPhoto(kBare, kBlue, {1600, 1200});
+    ASSERT_EQ(RunTool({"exiftool", "-s", "-EXIF:All", orvane.DesktopPath(kBare).string()}), "");
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"bare");
+    orvane.WaitForLoader();
+    orvane.ResizeToFullSize();
+
+    const std::string tags = RunTool({"exiftool", "-s", "-Software", "-ThumbnailImage",
+                                      orvane.DesktopPath(u"\\Roll\\bare (2).jpg").string()});
+    EXPECT_THAT(tags, HasSubstr("Software                        : Talvo Orvane"));
+    EXPECT_THAT(tags, HasSubstr("ThumbnailImage"));
+}
+
 TEST(PictureTools, TypedSizesChangeTheCopyAndNonsenseChangesNothing)
 {
     PictureTools orvane;

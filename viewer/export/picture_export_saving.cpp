@@ -30,11 +30,12 @@ bool IsJpegName(std::u16string_view name)
 
 MetadataPtr CPictureExport::OpenSourceMetadata(std::u16string_view target_name) const
 {
-    MetadataPtr metadata;
-    if (options_.save_flags.Has(catalog::SaveFlag::KeepMetadata) && item_ && IsJpegName(item_->GetName()) &&
-        IsJpegName(target_name))
-        item_->LoadInfo(&metadata);
-    return metadata;
+    if (!options_.save_flags.Has(catalog::SaveFlag::KeepMetadata) || !item_ ||
+        !IsJpegName(item_->GetName()) || !IsJpegName(target_name))
+        return nullptr;
+    // Through the stream, so that a picture inside an album keeps its tags as well.
+    const foundation::StreamPtr source = item_->OpenStream();
+    return source ? CImageBuffer::OpenMetadata(*source, item_->GetName()) : nullptr;
 }
 
 void CPictureExport::UpdateMetadata(IImageMetadata& metadata) const

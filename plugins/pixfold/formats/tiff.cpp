@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kMaxDirectories = 4096;
 constexpr tmsize_t kMaxLibraryBlock = tmsize_t{256} << 20;
+constexpr std::size_t kInks = 4;
 
 Source& ToSource(thandle_t handle)
 {
@@ -76,6 +77,8 @@ public:
     ImageResult Decode(Source& /*source*/, PictureBuilder& builder) override
     {
         PrepareForRawTiles();
+        if (HasDeepInks())
+            return DecodeDeepInks(builder);
         const Palette palette = ReadPalette();
         return palette.empty() ? DecodeColor(builder) : DecodeIndexed(builder, palette);
     }
@@ -156,25 +159,61 @@ private:
         return palette;
     }
 
+    /// libtiff's own colour reader takes inks of 8 bits only, and print work stores them in 16.
+    bool HasDeepInks() const
+    {
+        return Short(TIFFTAG_PHOTOMETRIC) == PHOTOMETRIC_SEPARATED && Short(TIFFTAG_INKSET) == INKSET_CMYK &&
+               Short(TIFFTAG_BITSPERSAMPLE) == 16 && Short(TIFFTAG_SAMPLESPERPIXEL) >= kInks &&
+               Short(TIFFTAG_PLANARCONFIG) == PLANARCONFIG_CONTIG;
+    }
+
     ImageResult DecodeIndexed(PictureBuilder& builder, const Palette& palette)
     {
-        const bool tiled = TIFFIsTiled(tiff_.get());
+        if (!builder.Begin(header_.size, RowFormat::Indexed, palette))
+            return IMGERR_NO_MEMORY;
+        return ReadRows(1, [&](std::span<const std::uint8_t> row) { return builder.AddRow(row); });
+    }
+
+    /// Cyan, magenta, yellow and black, as much ink as each sample says; further samples are not shown.
+    ImageResult DecodeDeepInks(PictureBuilder& builder)
+    {
+        const std::size_t samples = Short(TIFFTAG_SAMPLESPERPIXEL);
         const std::size_t width = header_.size.width;
+        Bytes light(width * kInks);
+        Bytes rgb(width * 3);
+        if (!builder.Begin(header_.size, RowFormat::Rgb))
+            return IMGERR_NO_MEMORY;
+        return ReadRows(samples, [&](std::span<const std::uint8_t> row) {
+            for (std::size_t x = 0; x < width; ++x) {
+                for (std::size_t ink = 0; ink < kInks; ++ink)
+                    light[x * kInks + ink] = 255 - row[x * samples + ink];
+            }
+            InksToRgb(light, rgb);
+            return builder.AddRow(rgb);
+        });
+    }
+
+    /// Hands `on_row` each row, a byte for each sample, until it answers false.
+    template <typename OnRow>
+    ImageResult ReadRows(std::size_t samples_per_pixel, OnRow on_row)
+    {
+        const bool tiled = TIFFIsTiled(tiff_.get());
+        const std::size_t row_size = header_.size.width * samples_per_pixel;
         const int band_height = tiled ? GetBandHeight() : 1;
         const tmsize_t block_size = tiled ? TIFFTileSize(tiff_.get()) : TIFFScanlineSize(tiff_.get());
         if (block_size <= 0 || block_size > kMaxLibraryBlock)
             return IMGERR_BAD_DATA;
         const WorkBuffer block = MakeWorkBuffer(block_size);
-        const WorkBuffer band = MakeWorkBuffer(width * band_height);
-        if (!block || !band || !builder.Begin(header_.size, RowFormat::Indexed, palette))
+        const WorkBuffer band = MakeWorkBuffer(row_size * band_height);
+        if (!block || !band)
             return IMGERR_NO_MEMORY;
 
         for (int top = 0;; top += band_height) {
-            if (!(tiled ? ReadTiles(top, block.Span(), band.Span())
+            if (!(tiled ? ReadTiles(top, block.Span(), band.Span(), samples_per_pixel)
                         : ReadScanline(top, block.Span(), band.Span())))
                 return IMGERR_BAD_DATA;
             for (int y = 0; y < band_height; ++y) {
-                if (!builder.AddRow(band.Span().subspan(y * width, width)))
+                if (!on_row(band.Span().subspan(y * row_size, row_size)))
                     return IMG_OK;
             }
         }
@@ -188,17 +227,20 @@ private:
         return true;
     }
 
-    bool ReadTiles(int top, std::span<std::uint8_t> block, std::span<std::uint8_t> band) const
+    bool ReadTiles(int top, std::span<std::uint8_t> block, std::span<std::uint8_t> band,
+                   std::size_t samples_per_pixel) const
     {
         const std::size_t width = header_.size.width;
+        const std::size_t row_size = width * samples_per_pixel;
         const std::size_t tile_width = std::max(Length(TIFFTAG_TILEWIDTH), 1);
         const std::size_t tile_stride = TIFFTileRowSize(tiff_.get());
         for (std::size_t left = 0; left < width; left += tile_width) {
             if (TIFFReadTile(tiff_.get(), block.data(), left, top, 0, 0) < 0)
                 return false;
-            for (std::size_t y = 0; y < band.size() / width && (y + 1) * tile_stride <= block.size(); ++y)
+            for (std::size_t y = 0; y < band.size() / row_size && (y + 1) * tile_stride <= block.size(); ++y)
                 Unpack(block.subspan(y * tile_stride, tile_stride),
-                       band.subspan(y * width + left, std::min(tile_width, width - left)));
+                       band.subspan(y * row_size + left * samples_per_pixel,
+                                    std::min(tile_width, width - left) * samples_per_pixel));
         }
         return true;
     }
