@@ -158,6 +158,56 @@ TEST(PictureTools, NotesOfEveryKindAndTheColoursComeBackAfterARestart)
     EXPECT_EQ(orvane.ReadFile(PictureTools::kBeach), orvane.original_);
 }
 
+TEST(PictureTools, ANoteOnATurnedPictureIsSelectedMovedAndResizedByTheHandleThatIsShown)
+{
+    PictureTools orvane;
+    orvane.Open();
+    orvane.ShowTools();
+    orvane.TapShown(IDC_ROTATE_LEFT);
+    ASSERT_EQ(orvane.GetView().GetRotation(), 90);
+    orvane.OpenDrawingPane();
+    orvane.UseTool(CMD_NOTES_RECTANGLE);
+    const Point from = orvane.At(30, 30);
+    const Point to = orvane.At(60, 50);
+    orvane.Drag(from, to);
+    ASSERT_EQ(orvane.GetNotes().GetObjects().size(), 1U);
+    const CDrawObj& note = *orvane.GetNotes().GetObjects().front();
+    const Rect drawn = note.GetRect();
+
+    // Turned a quarter to the left, the screen's rightwards is downwards in the picture.
+    orvane.UseTool(CMD_NOTES_SELECT);
+    const Point inside = SpanRect(from, to).Center();
+    orvane.Tap(inside);
+    ASSERT_EQ(orvane.GetNotes().GetSelection(), &note);
+    constexpr int kStep = 30;
+    orvane.Drag(inside, inside + Point{kStep, 0});
+    const Rect moved = note.GetRect();
+    EXPECT_EQ(moved.left, drawn.left);
+    EXPECT_GT(moved.top, drawn.top + kStep);
+    EXPECT_EQ(moved.GetSize(), drawn.GetSize());
+
+    // The handle on the right of the screen moves the bottom of the picture's note.
+    const Point handle{to.x + kStep + 1, inside.y};
+    orvane.Drag(handle, handle + Point{kStep, 0});
+    const Rect grown = note.GetRect();
+    EXPECT_EQ(grown, (Rect{moved.left, moved.top, moved.right, grown.bottom}));
+    EXPECT_GT(grown.bottom, moved.bottom + kStep);
+
+    // Dragged past the left side, it flips: the old top is the bottom, and the same handle goes on.
+    const Point flipping = handle + Point{kStep, 0};
+    const Point past = {from.x + kStep - 40, inside.y};
+    orvane.Press(flipping);
+    orvane.MoveTo(past);
+    orvane.MoveTo(past - Point{20, 0});
+    orvane.Release();
+    const Rect flipped = note.GetRect();
+    EXPECT_EQ(flipped.bottom, moved.top);
+    EXPECT_LT(flipped.top, moved.top);
+    EXPECT_EQ(flipped.left, moved.left);
+    EXPECT_EQ(flipped.right, moved.right);
+    EXPECT_EQ(orvane.GetNotes().GetSelection(), &note);
+}
+
 TEST(PictureTools, ACopyIsTheSizeTurnAndNotesThatWereSeenWithTheTags)
 {
     PictureTools orvane;
