@@ -107,6 +107,74 @@ TEST(Viewer, ZoomsByDoubleTapAndGripAndKeepsATurnForTheNextVisit)
     EXPECT_EQ(orvane.GetView().GetRotation(), 90);
 }
 
+TEST(Viewer, ADoubleTapAtTheFitZoomsInAlsoWhereTheFitLiesNearTheCloseUp)
+{
+    // The fit of a panorama this long, 0.03, is within 0.1 of the close-up of three screens, 0.12. Were that
+    // taken for being zoomed in already, no double tap would ever zoom it.
+    for (const Size size : {Size{640, 480}, Size{16000, 900}}) {
+        SCOPED_TRACE(size.width);
+        ViewerJourney orvane;
+        orvane.AddPhoto(u"\\Roll\\wide.jpg", kRed, size);
+        orvane.Launch(u"\\Roll");
+        orvane.OpenEntry(u"wide");
+        skin::CImageView& view = orvane.GetView();
+        const double fit = view.GetZoom();
+        const double close_up = std::min(3.0 * 640 / size.width, 1.0);
+        ASSERT_NEAR(fit, std::min(480.0 / size.width, 640.0 / size.height), 0.001);
+
+        orvane.DoubleTap(orvane.GetMiddle());
+        EXPECT_NEAR(view.GetZoom(), close_up, 0.001);
+        orvane.DoubleTap(orvane.GetMiddle());
+        EXPECT_DOUBLE_EQ(view.GetZoom(), fit);
+    }
+}
+
+TEST(Viewer, ASharperPictureThatComesForAZoomKeepsTheZoom)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\Roll\\big.jpg", kRed, {2400, 1600});
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"big");
+    catalog::CItem& entry = *orvane.GetViewer().GetEntry();
+    const auto decoded_width = [&] { return catalog::LockItemPicture(entry).Image()->GetSize().width; };
+    ASSERT_LT(decoded_width(), 2400);
+
+    // The close-up needs more pixels than the screen's decode has, and they come while it is shown.
+    skin::CImageView& view = orvane.GetView();
+    orvane.DoubleTap(orvane.GetMiddle());
+    const double zoomed = view.GetZoom();
+    orvane.WaitForLoader();
+    EXPECT_EQ(decoded_width(), 2400);
+    EXPECT_DOUBLE_EQ(view.GetZoom(), zoomed);
+    EXPECT_DOUBLE_EQ(view.GetTransform().GetRequestedZoom(), zoomed);
+}
+
+TEST(Viewer, AZoomTheUserHasGoneBackOnIsNotMetAgain)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"a");
+    const double fit = orvane.GetView().GetZoom();
+    const catalog::CItem& item = *orvane.GetBrowser().GetItems().GetItem(0);
+    const auto leave_and_come_back = [&] {
+        orvane.ShowTools();
+        orvane.TapShown(IDC_BACK);
+        const float stored = item.GetViewState().zoom;
+        orvane.OpenEntry(u"a");
+        return stored;
+    };
+
+    orvane.DoubleTap(orvane.GetMiddle());
+    const double zoomed = orvane.GetView().GetZoom();
+    EXPECT_FLOAT_EQ(leave_and_come_back(), static_cast<float>(zoomed));
+    EXPECT_DOUBLE_EQ(orvane.GetView().GetZoom(), zoomed);
+
+    // Back at the fit, the next visit shows the fit and not the zoom of the visit before.
+    orvane.DoubleTap(orvane.GetMiddle());
+    EXPECT_FLOAT_EQ(leave_and_come_back(), static_cast<float>(skin::kZoomFit));
+    EXPECT_DOUBLE_EQ(orvane.GetView().GetZoom(), fit);
+}
+
 TEST(Viewer, AdjustsThePictureAndTheEditPanesCloseAgain)
 {
     Viewing orvane;
