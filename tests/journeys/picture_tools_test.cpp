@@ -5,6 +5,7 @@
 #include "skin/view/image_view.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/catalog/record_files.h"
+#include "tests/support/platform/file_faults.h"
 #include "tests/support/platform/process.h"
 #include "viewer/notes/draw_object.h"
 #include "viewer/notes/notes_canvas.h"
@@ -387,6 +388,26 @@ TEST(PictureTools, AContactGetsTheClippedPictureAsItsPhotoAndNothingElse)
     EXPECT_EQ(DescribePhoto(card), std::pair(std::string("JPEG"), Size{72, 96}));
 }
 
+TEST(PictureTools, AContactThatIsNotChosenOrCannotBeWrittenSaysSoAndKeepsItsCard)
+{
+    PictureTools orvane;
+    const std::filesystem::path folder = AddContact(orvane);
+    orvane.Launch(u"\\Roll");
+    for (const bool is_chosen : {false, true}) {
+        SCOPED_TRACE(is_chosen);
+        orvane.ChooseFromEntryMenu(u"beach", {u"Save", u"Set to Contact"});
+        orvane.TapText(u"Save");
+        orvane.TapText(u"Alice Example");
+        std::optional<FileFaults> full;
+        if (is_chosen)
+            full.emplace(1, ErrorCode::DiskFull, FileFaults::Lasting::FromThenOn);
+        orvane.TapText(is_chosen ? u"OK" : u"Cancel");
+        EXPECT_TRUE(orvane.WaitForText(u"Unable to save the image into contact.")) << orvane.DescribeTexts();
+        orvane.TapText(u"OK");
+        EXPECT_EQ(ReadDesktopFile(folder / "alice.vcf"), kCard);
+    }
+}
+
 TEST(PictureTools, ATurnedClipIsAlwaysFullOfPictureAndZoomsOutAsFarAsItsNewShapeAllows)
 {
     PictureTools orvane;
@@ -421,6 +442,26 @@ TEST(PictureTools, ATurnedClipIsAlwaysFullOfPictureAndZoomsOutAsFarAsItsNewShape
     EXPECT_TRUE(fills_frame(true));
 
     EXPECT_EQ(DescribePhoto(SaveToContact(orvane, folder)), std::pair(std::string("JPEG"), Size{72, 96}));
+}
+
+TEST(PictureTools, AHomeScreenThatCannotBeWrittenSaysSoAndTouchesNoSetting)
+{
+    PictureTools orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"beach", {u"Save", u"Set as Home Screen"});
+    {
+        const FileFaults full(1, ErrorCode::DiskFull, FileFaults::Lasting::FromThenOn);
+        orvane.TapText(u"Save");
+        ASSERT_TRUE(orvane.WaitForText(u"Picture can't be set as Today wallpaper."))
+            << orvane.DescribeTexts();
+    }
+    orvane.TapText(u"OK");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_FALSE(orvane.Exists(u"\\Windows\\stwater_480_640.jpg"));
+    EXPECT_FALSE(orvane.Exists(u"\\Windows\\stwater_640_480.jpg"));
+    constexpr std::u16string_view kToday = u"Software\\Microsoft\\Today";
+    EXPECT_FALSE(platform::RegistryGetString(platform::RegRoot::CurrentUser, kToday, u"Wall"));
+    EXPECT_FALSE(platform::RegistryGetDword(platform::RegRoot::CurrentUser, kToday, u"UseStartImage"));
 }
 
 TEST(PictureTools, TheHomeScreenGetsAFadedClipAndTheDesktopIsToldOfIt)

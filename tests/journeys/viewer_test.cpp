@@ -1,5 +1,7 @@
 #include "catalog/items/item.h"
 #include "platform/system/memory.h"
+#include "platform/system/programs.h"
+#include "platform/system/registry.h"
 #include "platform/text/format.h"
 #include "skin/controls/text_control.h"
 #include "tests/support/browser/viewer_journey.h"
@@ -519,16 +521,21 @@ TEST(Viewer, APictureNamedOnTheCommandLineThatCannotBeReadLeavesTheViewerBlack)
     EXPECT_EQ(orvane.GetExitStatus(), 0);
 }
 
+/// A picture of the folder with a GPS position in its tags.
+void AddTaggedPhoto(Viewing& orvane, std::u16string_view path)
+{
+    orvane.AddPhoto(path);
+    ASSERT_EQ(
+        RunProcess({"exiftool", "-q", "-P", "-overwrite_original", "-GPSLatitude=48.1", "-GPSLatitudeRef=N",
+                    "-GPSLongitude=11.5", "-GPSLongitudeRef=W", orvane.DesktopPath(path).string()})
+            .status,
+        0);
+}
+
 TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)
 {
     Viewing orvane;
-    const std::u16string tagged = u"\\Roll\\e.jpg";
-    orvane.AddPhoto(tagged);
-    ASSERT_EQ(
-        RunProcess({"exiftool", "-q", "-P", "-overwrite_original", "-GPSLatitude=48.1", "-GPSLatitudeRef=N",
-                    "-GPSLongitude=11.5", "-GPSLongitudeRef=W", orvane.DesktopPath(tagged).string()})
-            .status,
-        0);
+    AddTaggedPhoto(orvane, u"\\Roll\\e.jpg");
     orvane.Launch(u"\\Roll");
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"e", u"No map could be opened. The picture was taken at 48.100000,-11.500000."},
@@ -540,6 +547,22 @@ TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)
         orvane.TapText(u"OK");
         EXPECT_TRUE(orvane.IsBrowserShown());
     }
+}
+
+TEST(Viewer, LocateOnMapWithoutAMapProgramOpensTheLocatePageInTheBrowser)
+{
+    Viewing orvane;
+    AddTaggedPhoto(orvane, u"\\Roll\\e.jpg");
+    platform::RegistrySetString(platform::RegRoot::LocalMachine, u"Software\\TALVO\\Orvane\\Services",
+                                u"LocateHost", u"locate.example");
+    orvane.RecordProgram(platform::DesktopProgram::Browser);
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"e", {u"Locate on Map"});
+    EXPECT_THAT(orvane.TakeProgramRun(platform::DesktopProgram::Browser),
+                testing::Optional(testing::ElementsAre(
+                    "http://locate.example/pocketpc/kinbook/locatemap.asp?q=@48.100000,-11.500000")));
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_FALSE(orvane.Shows(u"No map could be opened.")) << orvane.DescribeTexts();
 }
 
 } // namespace
