@@ -1,18 +1,26 @@
+#include "browser/pictures/item_decoder.h"
 #include "catalog/items/item.h"
+#include "platform/system/clock.h"
 #include "platform/system/memory.h"
 #include "platform/system/programs.h"
 #include "platform/system/registry.h"
 #include "platform/text/format.h"
+#include "platform/window/messages.h"
+#include "platform/window/queue.h"
 #include "skin/controls/text_control.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/paths.h"
 #include "tests/support/platform/process.h"
+#include "tests/support/platform/test_clock.h"
 #include "viewer/slideshow/slide_show.h"
+#include "viewer/window/progress_bar.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace orvane::test {
 namespace {
@@ -129,6 +137,107 @@ TEST(Viewer, ADoubleTapAtTheFitZoomsInAlsoWhereTheFitLiesNearTheCloseUp)
         orvane.DoubleTap(orvane.GetMiddle());
         EXPECT_DOUBLE_EQ(view.GetZoom(), fit);
     }
+}
+
+/// Wherever the loader reads the time, the device's time moves on by a step: as if each piece of a decode
+/// took that long. The test and the program keep the device's clock.
+class LoaderTime : public platform::Clock {
+public:
+    LoaderTime(ScriptedDevice& device, platform::Milliseconds step)
+        : device_clock_(platform::GetClock()), clock_(device.GetClock()), step_(step)
+    {
+        device.Start([this] { program_ = std::this_thread::get_id(); });
+        platform::SetClock(this);
+    }
+    ~LoaderTime() override { platform::SetClock(&device_clock_); }
+    LoaderTime(const LoaderTime&) = delete;
+    LoaderTime& operator=(const LoaderTime&) = delete;
+
+    std::uint64_t Now() override
+    {
+        const std::thread::id thread = std::this_thread::get_id();
+        if (thread != test_ && thread != program_)
+            clock_.Advance(step_);
+        return device_clock_.Now();
+    }
+    void Sleep(platform::Milliseconds duration) override { device_clock_.Sleep(duration); }
+    platform::Milliseconds ToRealTime(platform::Milliseconds timeout) override
+    {
+        return device_clock_.ToRealTime(timeout);
+    }
+    void OnWaitTimedOut(platform::Milliseconds timeout) override { device_clock_.OnWaitTimedOut(timeout); }
+
+private:
+    platform::Clock& device_clock_;
+    TestClock& clock_;
+    platform::Milliseconds step_;
+    std::thread::id test_ = std::this_thread::get_id();
+    std::thread::id program_;
+};
+
+TEST(Viewer, TellsTheProgressOfADecodeOnItsBarHalfASecondAfterTheStartAndHalfASecondApart)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\Roll\\big.jpg", kRed, {3200, 2400});
+    orvane.Launch(u"\\Roll");
+    CBrowserWnd& browser = orvane.GetBrowser();
+
+    // The loader decodes as the browser would, but its news is noted on the way to the frame, and the end of
+    // the decode is held back until the bar has been looked at.
+    struct News {
+        platform::Milliseconds at;
+        skin::Command command;
+    };
+    std::mutex mutex;
+    std::vector<News> news;
+    std::vector<skin::Command> held;
+    std::optional<platform::Milliseconds> started;
+    const platform::WindowHandle frame = browser.GetWindow()->GetHandle();
+    const auto post = [frame](const skin::Command& command) {
+        platform::PostMessage(frame, platform::WM_COMMAND, command.ToWParam(), command.data);
+    };
+    ViewerPosition position;
+    position.current = 0;
+    CItemDecoder decoder({browser.GetItems(), browser.GetListView(), browser.GetLoader(),
+                          browser.GetViewerSettings(), position, [&](const skin::Command& command) {
+                              const std::lock_guard lock(mutex);
+                              news.push_back({platform::GetTickCount(), command});
+                              if (command.id == CMD_ITEM_LOADED)
+                                  held.push_back(command);
+                              else
+                                  post(command);
+                          }});
+    browser.GetLoader().SetCallback([&](skin::ItemLoaderOp op, skin::ItemLoaderData data, int value) {
+        if (op == skin::ItemLoaderOp::DecodePicture) {
+            const std::lock_guard lock(mutex);
+            started = started.value_or(platform::GetTickCount());
+        }
+        return decoder.OnLoaderEvent(op, data, value);
+    });
+    const LoaderTime loader_time(orvane, 100);
+
+    orvane.OpenEntry(u"big");
+    ASSERT_TRUE(started);
+    std::vector<std::pair<platform::Milliseconds, int>> reports;
+    for (const News& piece : news) {
+        if (piece.command.id == CMD_LOAD_PROGRESS)
+            reports.emplace_back(piece.at, static_cast<int>(piece.command.data));
+    }
+    ASSERT_GE(reports.size(), 2U) << news.size() << " pieces of news";
+    EXPECT_GE(reports.front().first - *started, 500U);
+    for (std::size_t index = 1; index < reports.size(); ++index) {
+        EXPECT_GE(reports[index].first - reports[index - 1].first, 500U) << index;
+        EXPECT_GE(reports[index].second, reports[index - 1].second);
+    }
+
+    const auto& bar = *orvane.GetViewer().FindById<CProgressBar>(IDC_PROGRESS);
+    EXPECT_TRUE(bar.IsVisible());
+    EXPECT_EQ(bar.GetPos(), reports.back().second);
+    ASSERT_FALSE(held.empty());
+    for (const skin::Command& command : held)
+        post(command);
+    orvane.Settle();
+    EXPECT_FALSE(bar.IsVisible());
 }
 
 TEST(Viewer, ASharperPictureThatComesForAZoomKeepsTheZoom)
