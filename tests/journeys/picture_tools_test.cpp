@@ -5,6 +5,7 @@
 #include "skin/view/image_view.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/catalog/record_files.h"
+#include "tests/support/platform/file_faults.h"
 #include "tests/support/platform/process.h"
 #include "viewer/notes/draw_object.h"
 #include "viewer/notes/notes_canvas.h"
@@ -156,6 +157,56 @@ TEST(PictureTools, NotesOfEveryKindAndTheColoursComeBackAfterARestart)
                 ElementsAre(NoteType::Freehand, NoteType::Rectangle, NoteType::Ellipse, NoteType::Text));
     EXPECT_EQ(orvane.GetView().GetColorAdjust(), adjusted);
     EXPECT_EQ(orvane.ReadFile(PictureTools::kBeach), orvane.original_);
+}
+
+TEST(PictureTools, ANoteOnATurnedPictureIsSelectedMovedAndResizedByTheHandleThatIsShown)
+{
+    PictureTools orvane;
+    orvane.Open();
+    orvane.ShowTools();
+    orvane.TapShown(IDC_ROTATE_LEFT);
+    ASSERT_EQ(orvane.GetView().GetRotation(), 90);
+    orvane.OpenDrawingPane();
+    orvane.UseTool(CMD_NOTES_RECTANGLE);
+    const Point from = orvane.At(30, 30);
+    const Point to = orvane.At(60, 50);
+    orvane.Drag(from, to);
+    ASSERT_EQ(orvane.GetNotes().GetObjects().size(), 1U);
+    const CDrawObj& note = *orvane.GetNotes().GetObjects().front();
+    const Rect drawn = note.GetRect();
+
+    // Turned a quarter to the left, the screen's rightwards is downwards in the picture.
+    orvane.UseTool(CMD_NOTES_SELECT);
+    const Point inside = SpanRect(from, to).Center();
+    orvane.Tap(inside);
+    ASSERT_EQ(orvane.GetNotes().GetSelection(), &note);
+    constexpr int kStep = 30;
+    orvane.Drag(inside, inside + Point{kStep, 0});
+    const Rect moved = note.GetRect();
+    EXPECT_EQ(moved.left, drawn.left);
+    EXPECT_GT(moved.top, drawn.top + kStep);
+    EXPECT_EQ(moved.GetSize(), drawn.GetSize());
+
+    // The handle on the right of the screen moves the bottom of the picture's note.
+    const Point handle{to.x + kStep + 1, inside.y};
+    orvane.Drag(handle, handle + Point{kStep, 0});
+    const Rect grown = note.GetRect();
+    EXPECT_EQ(grown, (Rect{moved.left, moved.top, moved.right, grown.bottom}));
+    EXPECT_GT(grown.bottom, moved.bottom + kStep);
+
+    // Dragged past the left side, it flips: the old top is the bottom, and the same handle goes on.
+    const Point flipping = handle + Point{kStep, 0};
+    const Point past = {from.x + kStep - 40, inside.y};
+    orvane.Press(flipping);
+    orvane.MoveTo(past);
+    orvane.MoveTo(past - Point{20, 0});
+    orvane.Release();
+    const Rect flipped = note.GetRect();
+    EXPECT_EQ(flipped.bottom, moved.top);
+    EXPECT_LT(flipped.top, moved.top);
+    EXPECT_EQ(flipped.left, moved.left);
+    EXPECT_EQ(flipped.right, moved.right);
+    EXPECT_EQ(orvane.GetNotes().GetSelection(), &note);
 }
 
 TEST(PictureTools, ACopyIsTheSizeTurnAndNotesThatWereSeenWithTheTags)
@@ -354,6 +405,26 @@ TEST(PictureTools, AContactGetsTheClippedPictureAsItsPhotoAndNothingElse)
     EXPECT_EQ(DescribePhoto(card), std::pair(std::string("JPEG"), Size{72, 96}));
 }
 
+TEST(PictureTools, AContactThatIsNotChosenOrCannotBeWrittenSaysSoAndKeepsItsCard)
+{
+    PictureTools orvane;
+    const std::filesystem::path folder = AddContact(orvane);
+    orvane.Launch(u"\\Roll");
+    for (const bool is_chosen : {false, true}) {
+        SCOPED_TRACE(is_chosen);
+        orvane.ChooseFromEntryMenu(u"beach", {u"Save", u"Set to Contact"});
+        orvane.TapText(u"Save");
+        orvane.TapText(u"Alice Example");
+        std::optional<FileFaults> full;
+        if (is_chosen)
+            full.emplace(1, ErrorCode::DiskFull, FileFaults::Lasting::FromThenOn);
+        orvane.TapText(is_chosen ? u"OK" : u"Cancel");
+        EXPECT_TRUE(orvane.WaitForText(u"Unable to save the image into contact.")) << orvane.DescribeTexts();
+        orvane.TapText(u"OK");
+        EXPECT_EQ(ReadDesktopFile(folder / "alice.vcf"), kCard);
+    }
+}
+
 TEST(PictureTools, ATurnedClipIsAlwaysFullOfPictureAndZoomsOutAsFarAsItsNewShapeAllows)
 {
     PictureTools orvane;
@@ -388,6 +459,26 @@ TEST(PictureTools, ATurnedClipIsAlwaysFullOfPictureAndZoomsOutAsFarAsItsNewShape
     EXPECT_TRUE(fills_frame(true));
 
     EXPECT_EQ(DescribePhoto(SaveToContact(orvane, folder)), std::pair(std::string("JPEG"), Size{72, 96}));
+}
+
+TEST(PictureTools, AHomeScreenThatCannotBeWrittenSaysSoAndTouchesNoSetting)
+{
+    PictureTools orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"beach", {u"Save", u"Set as Home Screen"});
+    {
+        const FileFaults full(1, ErrorCode::DiskFull, FileFaults::Lasting::FromThenOn);
+        orvane.TapText(u"Save");
+        ASSERT_TRUE(orvane.WaitForText(u"Picture can't be set as Today wallpaper."))
+            << orvane.DescribeTexts();
+    }
+    orvane.TapText(u"OK");
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_FALSE(orvane.Exists(u"\\Windows\\stwater_480_640.jpg"));
+    EXPECT_FALSE(orvane.Exists(u"\\Windows\\stwater_640_480.jpg"));
+    constexpr std::u16string_view kToday = u"Software\\Microsoft\\Today";
+    EXPECT_FALSE(platform::RegistryGetString(platform::RegRoot::CurrentUser, kToday, u"Wall"));
+    EXPECT_FALSE(platform::RegistryGetDword(platform::RegRoot::CurrentUser, kToday, u"UseStartImage"));
 }
 
 TEST(PictureTools, TheHomeScreenGetsAFadedClipAndTheDesktopIsToldOfIt)

@@ -1,16 +1,26 @@
+#include "browser/pictures/item_decoder.h"
 #include "catalog/items/item.h"
+#include "platform/system/clock.h"
 #include "platform/system/memory.h"
+#include "platform/system/programs.h"
+#include "platform/system/registry.h"
 #include "platform/text/format.h"
+#include "platform/window/messages.h"
+#include "platform/window/queue.h"
 #include "skin/controls/text_control.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/paths.h"
 #include "tests/support/platform/process.h"
+#include "tests/support/platform/test_clock.h"
 #include "viewer/slideshow/slide_show.h"
+#include "viewer/window/progress_bar.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace orvane::test {
 namespace {
@@ -105,6 +115,175 @@ TEST(Viewer, ZoomsByDoubleTapAndGripAndKeepsATurnForTheNextVisit)
     EXPECT_EQ(orvane.GetBrowser().GetItems().GetItem(0)->GetViewState().rotation, 90);
     orvane.OpenEntry(u"a");
     EXPECT_EQ(orvane.GetView().GetRotation(), 90);
+}
+
+TEST(Viewer, ADoubleTapAtTheFitZoomsInAlsoWhereTheFitLiesNearTheCloseUp)
+{
+    // The fit of a panorama this long, 0.03, is within 0.1 of the close-up of three screens, 0.12. Were that
+    // taken for being zoomed in already, no double tap would ever zoom it.
+    for (const Size size : {Size{640, 480}, Size{16000, 900}}) {
+        SCOPED_TRACE(size.width);
+        ViewerJourney orvane;
+        orvane.AddPhoto(u"\\Roll\\wide.jpg", kRed, size);
+        orvane.Launch(u"\\Roll");
+        orvane.OpenEntry(u"wide");
+        skin::CImageView& view = orvane.GetView();
+        const double fit = view.GetZoom();
+        const double close_up = std::min(3.0 * 640 / size.width, 1.0);
+        ASSERT_NEAR(fit, std::min(480.0 / size.width, 640.0 / size.height), 0.001);
+
+        orvane.DoubleTap(orvane.GetMiddle());
+        EXPECT_NEAR(view.GetZoom(), close_up, 0.001);
+        orvane.DoubleTap(orvane.GetMiddle());
+        EXPECT_DOUBLE_EQ(view.GetZoom(), fit);
+    }
+}
+
+/// Wherever the loader reads the time, the device's time moves on by a step: as if each piece of a decode
+/// took that long. The test and the program keep the device's clock.
+class LoaderTime : public platform::Clock {
+public:
+    LoaderTime(ScriptedDevice& device, platform::Milliseconds step)
+        : device_clock_(platform::GetClock()), clock_(device.GetClock()), step_(step)
+    {
+        device.Start([this] { program_ = std::this_thread::get_id(); });
+        platform::SetClock(this);
+    }
+    ~LoaderTime() override { platform::SetClock(&device_clock_); }
+    LoaderTime(const LoaderTime&) = delete;
+    LoaderTime& operator=(const LoaderTime&) = delete;
+
+    std::uint64_t Now() override
+    {
+        const std::thread::id thread = std::this_thread::get_id();
+        if (thread != test_ && thread != program_)
+            clock_.Advance(step_);
+        return device_clock_.Now();
+    }
+    void Sleep(platform::Milliseconds duration) override { device_clock_.Sleep(duration); }
+    platform::Milliseconds ToRealTime(platform::Milliseconds timeout) override
+    {
+        return device_clock_.ToRealTime(timeout);
+    }
+    void OnWaitTimedOut(platform::Milliseconds timeout) override { device_clock_.OnWaitTimedOut(timeout); }
+
+private:
+    platform::Clock& device_clock_;
+    TestClock& clock_;
+    platform::Milliseconds step_;
+    std::thread::id test_ = std::this_thread::get_id();
+    std::thread::id program_;
+};
+
+TEST(Viewer, TellsTheProgressOfADecodeOnItsBarHalfASecondAfterTheStartAndHalfASecondApart)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\Roll\\big.jpg", kRed, {3200, 2400});
+    orvane.Launch(u"\\Roll");
+    CBrowserWnd& browser = orvane.GetBrowser();
+
+    // The loader decodes as the browser would, but its news is noted on the way to the frame, and the end of
+    // the decode is held back until the bar has been looked at.
+    struct News {
+        platform::Milliseconds at;
+        skin::Command command;
+    };
+    std::mutex mutex;
+    std::vector<News> news;
+    std::vector<skin::Command> held;
+    std::optional<platform::Milliseconds> started;
+    const platform::WindowHandle frame = browser.GetWindow()->GetHandle();
+    const auto post = [frame](const skin::Command& command) {
+        platform::PostMessage(frame, platform::WM_COMMAND, command.ToWParam(), command.data);
+    };
+    ViewerPosition position;
+    position.current = 0;
+    CItemDecoder decoder({browser.GetItems(), browser.GetListView(), browser.GetLoader(),
+                          browser.GetViewerSettings(), position, [&](const skin::Command& command) {
+                              const std::lock_guard lock(mutex);
+                              news.push_back({platform::GetTickCount(), command});
+                              if (command.id == CMD_ITEM_LOADED)
+                                  held.push_back(command);
+                              else
+                                  post(command);
+                          }});
+    browser.GetLoader().SetCallback([&](skin::ItemLoaderOp op, skin::ItemLoaderData data, int value) {
+        if (op == skin::ItemLoaderOp::DecodePicture) {
+            const std::lock_guard lock(mutex);
+            started = started.value_or(platform::GetTickCount());
+        }
+        return decoder.OnLoaderEvent(op, data, value);
+    });
+    const LoaderTime loader_time(orvane, 100);
+
+    orvane.OpenEntry(u"big");
+    ASSERT_TRUE(started);
+    std::vector<std::pair<platform::Milliseconds, int>> reports;
+    for (const News& piece : news) {
+        if (piece.command.id == CMD_LOAD_PROGRESS)
+            reports.emplace_back(piece.at, static_cast<int>(piece.command.data));
+    }
+    ASSERT_GE(reports.size(), 2U) << news.size() << " pieces of news";
+    EXPECT_GE(reports.front().first - *started, 500U);
+    for (std::size_t index = 1; index < reports.size(); ++index) {
+        EXPECT_GE(reports[index].first - reports[index - 1].first, 500U) << index;
+        EXPECT_GE(reports[index].second, reports[index - 1].second);
+    }
+
+    const auto& bar = *orvane.GetViewer().FindById<CProgressBar>(IDC_PROGRESS);
+    EXPECT_TRUE(bar.IsVisible());
+    EXPECT_EQ(bar.GetPos(), reports.back().second);
+    ASSERT_FALSE(held.empty());
+    for (const skin::Command& command : held)
+        post(command);
+    orvane.Settle();
+    EXPECT_FALSE(bar.IsVisible());
+}
+
+TEST(Viewer, ASharperPictureThatComesForAZoomKeepsTheZoom)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\Roll\\big.jpg", kRed, {2400, 1600});
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"big");
+    catalog::CItem& entry = *orvane.GetViewer().GetEntry();
+    const auto decoded_width = [&] { return catalog::LockItemPicture(entry).Image()->GetSize().width; };
+    ASSERT_LT(decoded_width(), 2400);
+
+    // The close-up needs more pixels than the screen's decode has, and they come while it is shown.
+    skin::CImageView& view = orvane.GetView();
+    orvane.DoubleTap(orvane.GetMiddle());
+    const double zoomed = view.GetZoom();
+    orvane.WaitForLoader();
+    EXPECT_EQ(decoded_width(), 2400);
+    EXPECT_DOUBLE_EQ(view.GetZoom(), zoomed);
+    EXPECT_DOUBLE_EQ(view.GetTransform().GetRequestedZoom(), zoomed);
+}
+
+TEST(Viewer, AZoomTheUserHasGoneBackOnIsNotMetAgain)
+{
+    Viewing orvane;
+    orvane.Launch(u"\\Roll");
+    orvane.OpenEntry(u"a");
+    const double fit = orvane.GetView().GetZoom();
+    const catalog::CItem& item = *orvane.GetBrowser().GetItems().GetItem(0);
+    const auto leave_and_come_back = [&] {
+        orvane.ShowTools();
+        orvane.TapShown(IDC_BACK);
+        const float stored = item.GetViewState().zoom;
+        orvane.OpenEntry(u"a");
+        return stored;
+    };
+
+    orvane.DoubleTap(orvane.GetMiddle());
+    const double zoomed = orvane.GetView().GetZoom();
+    EXPECT_FLOAT_EQ(leave_and_come_back(), static_cast<float>(zoomed));
+    EXPECT_DOUBLE_EQ(orvane.GetView().GetZoom(), zoomed);
+
+    // Back at the fit, the next visit shows the fit and not the zoom of the visit before.
+    orvane.DoubleTap(orvane.GetMiddle());
+    EXPECT_FLOAT_EQ(leave_and_come_back(), static_cast<float>(skin::kZoomFit));
+    EXPECT_DOUBLE_EQ(orvane.GetView().GetZoom(), fit);
 }
 
 TEST(Viewer, AdjustsThePictureAndTheEditPanesCloseAgain)
@@ -451,16 +630,21 @@ TEST(Viewer, APictureNamedOnTheCommandLineThatCannotBeReadLeavesTheViewerBlack)
     EXPECT_EQ(orvane.GetExitStatus(), 0);
 }
 
+/// A picture of the folder with a GPS position in its tags.
+void AddTaggedPhoto(Viewing& orvane, std::u16string_view path)
+{
+    orvane.AddPhoto(path);
+    ASSERT_EQ(
+        RunProcess({"exiftool", "-q", "-P", "-overwrite_original", "-GPSLatitude=48.1", "-GPSLatitudeRef=N",
+                    "-GPSLongitude=11.5", "-GPSLongitudeRef=W", orvane.DesktopPath(path).string()})
+            .status,
+        0);
+}
+
 TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)
 {
     Viewing orvane;
-    const std::u16string tagged = u"\\Roll\\e.jpg";
-    orvane.AddPhoto(tagged);
-    ASSERT_EQ(
-        RunProcess({"exiftool", "-q", "-P", "-overwrite_original", "-GPSLatitude=48.1", "-GPSLatitudeRef=N",
-                    "-GPSLongitude=11.5", "-GPSLongitudeRef=W", orvane.DesktopPath(tagged).string()})
-            .status,
-        0);
+    AddTaggedPhoto(orvane, u"\\Roll\\e.jpg");
     orvane.Launch(u"\\Roll");
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"e", u"No map could be opened. The picture was taken at 48.100000,-11.500000."},
@@ -472,6 +656,22 @@ TEST(Viewer, LocateOnMapSaysSoWhenNoMapCanBeOpened)
         orvane.TapText(u"OK");
         EXPECT_TRUE(orvane.IsBrowserShown());
     }
+}
+
+TEST(Viewer, LocateOnMapWithoutAMapProgramOpensTheLocatePageInTheBrowser)
+{
+    Viewing orvane;
+    AddTaggedPhoto(orvane, u"\\Roll\\e.jpg");
+    platform::RegistrySetString(platform::RegRoot::LocalMachine, u"Software\\TALVO\\Orvane\\Services",
+                                u"LocateHost", u"locate.example");
+    orvane.RecordProgram(platform::DesktopProgram::Browser);
+    orvane.Launch(u"\\Roll");
+    orvane.ChooseFromEntryMenu(u"e", {u"Locate on Map"});
+    EXPECT_THAT(orvane.TakeProgramRun(platform::DesktopProgram::Browser),
+                testing::Optional(testing::ElementsAre(
+                    "http://locate.example/pocketpc/kinbook/locatemap.asp?q=@48.100000,-11.500000")));
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_FALSE(orvane.Shows(u"No map could be opened.")) << orvane.DescribeTexts();
 }
 
 } // namespace

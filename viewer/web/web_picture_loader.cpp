@@ -17,8 +17,9 @@ std::unique_ptr<CWebPictureLoader> CWebPictureLoader::Open(CItem& entry)
 
 FrameResult CWebPictureLoader::DecodeStep(const ViewerSettings& settings)
 {
+    // The entry's picture may have no pixels yet: the first frame is then the first that it shows.
     const ItemLock lock = LockItemPicture(entry_);
-    CImageBuffer* const picture = lock.ImageWithPixels();
+    CImageBuffer* const picture = lock.Image();
     if (!picture)
         return FrameResult::Ended;
 

@@ -2,6 +2,7 @@
 
 #include "catalog/items/item.h"
 #include "foundation/device/wait_cursor.h"
+#include "foundation/files/path.h"
 #include "foundation/settings/language.h"
 #include "imaging/image_buffer.h"
 #include "platform/system/clock.h"
@@ -66,6 +67,9 @@ void CPictureWnd::ShowEntry(CItem* entry)
     }
     if (is_another)
         LoadNotes();
+    // A picture from the web is decoded here whole, as soon as it is shown, and played if it is an animation.
+    if (entry && !slide_show_ && foundation::IsWebAddress(entry->GetPath()))
+        OpenWebPicture();
     OfferPagesOrFrames();
     TellIfUnreadable();
 }

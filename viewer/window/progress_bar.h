@@ -10,6 +10,7 @@ public:
     static constexpr int kRange = 100;
 
     void SetPos(int position);
+    int GetPos() const { return position_; }
     void Paint(skin::CCanvas& canvas, const Rect& clip) override;
 
 private:
