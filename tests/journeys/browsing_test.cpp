@@ -31,6 +31,10 @@ TEST(Browsing, LeadsFromHomeIntoFoldersAndBack)
                 ElementsAre(u"My Documents", u"Camera Roll", u"Favorites", u"My Albums", u"Browse Device"));
     EXPECT_TRUE(orvane.Shows(u"2 Images")) << orvane.DescribeTexts();
     EXPECT_EQ(orvane.GetDesktop().title, u"Talvo Orvane");
+    // Starting onto Home is a step of its own, which Up takes back.
+    EXPECT_TRUE(orvane.GetBrowser().Back());
+    EXPECT_EQ(orvane.GetPlace(), u"Home");
+    EXPECT_FALSE(orvane.GetBrowser().Back());
 
     orvane.OpenEntry(u"My Documents");
     EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"red", u"green"));
