@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     if (const auto failure = StartDevice(DeviceConfig::FromEnvironment()))
         return ReportStartFailure(*failure);
     const ScopeGuard stop_device(StopDevice);
+    if (!orvane::browser::ClaimSingleInstance())
+        return orvane::browser::kAlreadyRunning;
     const std::u16string command_line = argc > 1 ? MapCommandLinePath(argv[1]) : u"";
     // A picture takes as long to decode as the window takes to open, so both happen at once.
     const std::optional<Size> screen = GetStartScreenSize();

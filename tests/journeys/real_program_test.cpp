@@ -11,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::MatchesRegex;
+using testing::UnorderedElementsAre;
 
 struct RealProgram : testing::Test, VirtualDesktop {
     /// Whether the screen comes to show a patch of the colour.
@@ -26,9 +27,9 @@ struct RealProgram : testing::Test, VirtualDesktop {
         });
     }
 
-    void AddPhoto(const fs::path& path, ColorRef color) const
+    void AddPhoto(const fs::path& path, ColorRef color, Size size = {640, 480}) const
     {
-        const FileBytes file = MakeImageFile({640, 480}, color);
+        const FileBytes file = MakeImageFile(size, color);
         WriteDesktopFile(home.Path() / path, std::string(file.begin(), file.end()));
     }
 };
@@ -52,6 +53,37 @@ TEST_F(RealProgram, ShowsAFolderTakesAClickStandsAloneAndEndsInOrder)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(fs::exists(home.Path() / ".config/orvane/registry.ini"));
+}
+
+// As a file manager opens three pictures: one program for each, all at once. The pictures are large, as a
+// camera's are, so that each program takes its time before its window is up.
+TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
+{
+    constexpr int kRounds = 10;
+    const ColorRef colors[] = {kRed, kGreen, kBlue};
+    for (int color = 0; color < 3; ++color)
+        AddPhoto("Photos/" + std::to_string(color) + ".jpg", colors[color], {4000, 3000});
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<Process>> programs;
+        for (int color = 0; color < 3; ++color) {
+            programs.push_back(std::make_unique<Process>(
+                std::vector<std::string>{BinDir() / "orvane",
+                                         home.Path() / ("Photos/" + std::to_string(color) + ".jpg")},
+                options));
+        }
+        const auto count_ended = [&] {
+            return std::ranges::count_if(programs, [](const auto& program) { return program->HasEnded(); });
+        };
+        ASSERT_TRUE(Eventually([&] { return count_ended() == 2; })) << "round " << round;
+        for (const auto& program : programs) {
+            if (!program->HasEnded())
+                program->Signal(SIGTERM);
+        }
+        std::vector<int> statuses;
+        for (const auto& program : programs)
+            statuses.push_back(program->Wait().status);
+        EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255)) << "round " << round;
+    }
 }
 
 TEST_F(RealProgram, EndsWithinSecondsWhenItsDisplayGoesAway)
