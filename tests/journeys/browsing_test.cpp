@@ -1,6 +1,8 @@
 #include "platform/base/scope_guard.h"
 #include "platform/files/file_hook.h"
 #include "tests/support/browser/journey.h"
+#include "tests/support/browser/viewer_journey.h"
+#include "viewer/command_ids.h"
 
 #include <gmock/gmock.h>
 
@@ -278,6 +280,44 @@ TEST(Browsing, HomeEndsALongScanAndOtherTapsAreIgnoredMeanwhile)
     EXPECT_LT(most_listed, kFolders / 2);
     EXPECT_TRUE(orvane.Shows(u"Browse"));
     EXPECT_FALSE(orvane.Get(IDC_ACTIONSBAR).IsVisible());
+}
+
+TEST(Browsing, LeavingAFolderWhereTheNotesCannotBeWrittenSaysSoOnce)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\Photos\\a.jpg", kBlue);
+    orvane.Launch(u"\\Photos");
+    orvane.OpenEntry(u"a");
+    orvane.ShowTools();
+    orvane.TapBarTab(viewer::IDC_EDIT_CONTRAST);
+    const Rect slider = orvane.Get(viewer::IDC_BRIGHTNESS).GetRect();
+    orvane.Drag(slider.Center(), {slider.right - 2, slider.Center().y});
+    orvane.TapBarTab(viewer::IDC_EDIT_DONE);
+    orvane.ShowTools();
+    orvane.TapShown(viewer::IDC_BACK);
+    ASSERT_GT(orvane.GetBrowser().GetItems().GetItem(0)->GetColorAdjust().brightness, 0);
+
+    // As in a folder that the user may not write to, or on a full disk.
+    platform::SetFileCallHook([](platform::FileCall call, std::u16string_view path) {
+        const bool is_cache = path.ends_with(u"TAlbum.ta_");
+        return is_cache && call != platform::FileCall::Open && call != platform::FileCall::Read
+                   ? ErrorCode::AccessDenied
+                   : ErrorCode::Success;
+    });
+    const ScopeGuard unhook([] { platform::SetFileCallHook({}); });
+    const std::u16string_view message =
+        u"The notes and adjustments of the pictures in \\Photos could not be kept.";
+    orvane.TapTab(CMD_UP);
+    EXPECT_TRUE(orvane.Shows(message)) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    EXPECT_EQ(orvane.GetPlace(), u"\\");
+    EXPECT_FALSE(orvane.Shows(message));
+
+    // What was lost is told once, and a folder without changes has nothing to lose.
+    orvane.OpenEntry(u"Photos");
+    orvane.TapTab(CMD_UP);
+    EXPECT_FALSE(orvane.Shows(message));
+    EXPECT_EQ(orvane.GetPlace(), u"\\");
 }
 
 TEST(Browsing, AThumbnailThatTakesLongShowsItsPercentage)
