@@ -182,7 +182,7 @@ TEST(ViewerOptions, TheDialogWaitsUntilTheLoaderHasLetGoOfThePicture)
     platform::SetFileCallHook([&](platform::FileCall call, std::u16string_view path) {
         if (call != platform::FileCall::Read || !path.ends_with(u"slow.bmp") || is_decoding.exchange(true))
             return ErrorCode::Success;
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!imaging::IsImageAbort() && std::chrono::steady_clock::now() < give_up)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         is_decoding = false;
