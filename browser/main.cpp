@@ -3,6 +3,8 @@
 #include "platform/system/device.h"
 #include "platform/window/screen.h"
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     using namespace orvane::platform;
@@ -19,5 +21,6 @@ int main(int argc, char** argv)
     if (const auto failure = OpenScreen())
         return ReportStartFailure(*failure);
     const ScopeGuard close_screen(CloseScreen);
-    return orvane::browser::WinMain(command_line, std::move(early));
+    const int status = orvane::browser::WinMain(command_line, std::move(early));
+    return WasScreenLost() ? EXIT_FAILURE : status;
 }

@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <regex>
+#include <thread>
 
 namespace orvane::test {
 namespace {
@@ -75,6 +78,8 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
             return std::ranges::count_if(programs, [](const auto& program) { return program->HasEnded(); });
         };
         ASSERT_TRUE(Eventually([&] { return count_ended() == 2; })) << "round " << round;
+        // Until its window is up, the program is not yet listening for the signal to end.
+        TakeWindow("Talvo Orvane");
         for (const auto& program : programs) {
             if (!program->HasEnded())
                 program->Signal(SIGTERM);
@@ -86,8 +91,12 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
     }
 }
 
-TEST_F(RealProgram, EndsWithinSecondsWhenItsDisplayGoesAway)
+// Without its display the program still ends in order, and writes the folder's cache.
+TEST_F(RealProgram, EndsInOrderWithinSecondsWhenItsDisplayGoesAway)
 {
+    // Every thumbnail is to be kept, however quickly it was made.
+    WriteDesktopFile(home.Path() / ".config/orvane/registry.ini",
+                     "[HKLM\\Software\\TALVO\\Orvane\\Browser]\nThumbCachingTimeout = 0\n");
     AddPhoto("Photos/red.jpg", kRed);
     Process program({BinDir() / "orvane", home.Path() / "Photos"}, options);
     TakeWindow("Talvo Orvane");
@@ -97,6 +106,33 @@ TEST_F(RealProgram, EndsWithinSecondsWhenItsDisplayGoesAway)
     const ProcessResult result = program.Wait(5000);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "orvane: the connection to the display was lost\n");
+    EXPECT_TRUE(fs::exists(home.Path() / "Photos/.TAlbum.ta_"));
+}
+
+TEST_F(RealProgram, EndsInOrderWhenAnotherProgramDestroysItsWindow)
+{
+    AddPhoto("Photos/red.jpg", kRed);
+    Process program({BinDir() / "orvane", home.Path() / "Photos"}, options);
+    const std::string window = TakeWindow("Talvo Orvane");
+    EXPECT_TRUE(ComesToShow(kRed));
+
+    // Menu, Sort, "by Name": a setting that is written when the program ends.
+    const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "383"}, {"240", "255"}};
+    for (const auto& [x, y] : taps) {
+        RunTool({"xdotool", "mousemove", x, y, "click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    RunTool({"xdotool", "windowclose", window});
+    const ProcessResult result = program.Wait(5000);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+
+    constexpr std::uint32_t kSortKey = 0x700;
+    constexpr std::uint32_t kByName = 0x100;
+    std::smatch flags;
+    const std::string registry = ReadDesktopFile(home.Path() / ".config/orvane/registry.ini");
+    ASSERT_TRUE(std::regex_search(registry, flags, std::regex("ShowFlags = ([0-9]+)")));
+    EXPECT_EQ(std::stoul(flags[1].str()) & kSortKey, kByName);
 }
 
 TEST_F(RealProgram, NamesTheSkinThatItCannotLoad)
