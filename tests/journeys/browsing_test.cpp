@@ -287,6 +287,8 @@ TEST(Browsing, LeavingAFolderWhereTheNotesCannotBeWrittenSaysSoOnce)
     ViewerJourney orvane;
     orvane.AddPhoto(u"\\Photos\\a.jpg", kBlue);
     orvane.Launch(u"\\Photos");
+    // Every thumbnail is to be kept too.
+    orvane.GetBrowser().GetSettings().thumb_caching_timeout = 0;
     orvane.OpenEntry(u"a");
     orvane.ShowTools();
     orvane.TapBarTab(viewer::IDC_EDIT_CONTRAST);
@@ -313,8 +315,9 @@ TEST(Browsing, LeavingAFolderWhereTheNotesCannotBeWrittenSaysSoOnce)
     EXPECT_EQ(orvane.GetPlace(), u"\\");
     EXPECT_FALSE(orvane.Shows(message));
 
-    // What was lost is told once, and a folder without changes has nothing to lose.
+    // What was lost is told once. A thumbnail is made again, and is no loss to tell of.
     orvane.OpenEntry(u"Photos");
+    orvane.WaitForLoader();
     orvane.TapTab(CMD_UP);
     EXPECT_FALSE(orvane.Shows(message));
     EXPECT_EQ(orvane.GetPlace(), u"\\");
