@@ -3,6 +3,8 @@
 #include "platform/system/device.h"
 #include "platform/window/screen.h"
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     using namespace orvane::platform;
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     if (const auto failure = StartDevice(DeviceConfig::FromEnvironment()))
         return ReportStartFailure(*failure);
     const ScopeGuard stop_device(StopDevice);
+    if (!orvane::browser::ClaimSingleInstance())
+        return orvane::browser::kAlreadyRunning;
     const std::u16string command_line = argc > 1 ? MapCommandLinePath(argv[1]) : u"";
     // A picture takes as long to decode as the window takes to open, so both happen at once.
     const std::optional<Size> screen = GetStartScreenSize();
@@ -17,5 +21,6 @@ int main(int argc, char** argv)
     if (const auto failure = OpenScreen())
         return ReportStartFailure(*failure);
     const ScopeGuard close_screen(CloseScreen);
-    return orvane::browser::WinMain(command_line, std::move(early));
+    const int status = orvane::browser::WinMain(command_line, std::move(early));
+    return WasScreenLost() ? EXIT_FAILURE : status;
 }

@@ -61,12 +61,18 @@ std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_v
                                                     GetPictureLoadOptions(settings, false, screen));
 }
 
+bool ClaimSingleInstance()
+{
+    const WindowHandle running = ClaimWindowClass(kWindowClass);
+    if (running)
+        SetForegroundWindow(running);
+    return !running;
+}
+
 int WinMain(std::u16string_view command_line, std::unique_ptr<catalog::CEarlyPicture> early)
 {
-    if (const WindowHandle running = FindWindow(kWindowClass)) {
-        SetForegroundWindow(running);
+    if (!ClaimSingleInstance())
         return kAlreadyRunning;
-    }
     if (!early)
         early = StartCommandLinePicture(command_line, GetScreenSize());
     skin::CMainApp application(u"Talvo Orvane");

@@ -10,6 +10,11 @@ namespace orvane::browser {
 
 inline constexpr int kAlreadyRunning = -1;
 
+/// Makes this the one program of the device that is running, or else brings the window of the one that is to
+/// the front and answers false. The first step of a start: what comes after takes time, and two programs
+/// would each keep the settings of their own.
+bool ClaimSingleInstance();
+
 /// Begins to decode the picture that the command line names, for a screen of that size, so that the viewer
 /// has it as soon as the window is made. Null when the command line names no file.
 std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_view command_line,

@@ -9,6 +9,7 @@ namespace orvane::browser {
 using viewer::IDS_APP_TITLE;
 inline constexpr int IDS_ACTION = 1213;
 inline constexpr int IDS_CONFIRM_DELETE_CACHE = 1251;
+inline constexpr int IDS_NOTES_NOT_KEPT = 1252;
 inline constexpr int IDS_CONFIRM_RESET_ITEM = 1281;
 
 } // namespace orvane::browser

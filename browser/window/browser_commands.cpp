@@ -102,7 +102,6 @@ bool CBrowserWnd::OnCommand(const Command& command)
         DeleteCacheFiles();
         return true;
     case CMD_SETTINGS:
-        StopLoader();
         RunOptions();
         ScanVisibleRange();
         return true;
@@ -212,6 +211,8 @@ LResult CBrowserWnd::OnNotify(NotifyHeader& notification)
 
 void CBrowserWnd::RunOptions()
 {
+    // The loader's thread decodes with these settings, which the dialog changes as plain words.
+    StopLoader();
     if (RunOptionsDlg(GetActiveView(), settings_, viewer_settings_) &&
         !settings_.flags.Has(BrowserFlag::GSensorAbsent))
         ApplyGSensorSetting();

@@ -1,5 +1,6 @@
 // How the browser fills, sorts and shortens its list, and keeps the loader in step with it.
 
+#include "browser/string_ids.h"
 #include "browser/window/browser_window.h"
 #include "catalog/items/folder_loader.h"
 #include "catalog/items/item_factory.h"
@@ -7,6 +8,7 @@
 #include "foundation/files/file_utils.h"
 #include "platform/window/queue.h"
 #include "skin/controls/text_control.h"
+#include "skin/dialogs/message_box.h"
 
 namespace orvane::browser {
 
@@ -42,12 +44,12 @@ std::unique_lock<std::recursive_mutex> CBrowserWnd::BeginListChange()
     return std::unique_lock(list_change_mutex_);
 }
 
-void CBrowserWnd::ClearList()
+bool CBrowserWnd::ClearList()
 {
     LetGoOfViewedEntry();
     const auto change = BeginListChange();
     viewer_position_.current = skin::kNoItem;
-    items_.Clear();
+    return items_.Clear() == imaging::IMG_OK;
 }
 
 void CBrowserWnd::FillList(Place place, ThumbnailScan scan)
@@ -55,7 +57,8 @@ void CBrowserWnd::FillList(Place place, ThumbnailScan scan)
     const foundation::CWaitCursor wait_cursor;
     auto change = BeginListChange();
     filling_ = Filling{.last_report = GetTickCount()};
-    ClearList();
+    const std::u16string left = GetPlaceTitle(place_);
+    const bool are_notes_kept = ClearList();
     place_ = std::move(place);
     if (path_text_)
         path_text_->SetText(GetPlaceTitle(place_));
@@ -72,6 +75,11 @@ void CBrowserWnd::FillList(Place place, ThumbnailScan scan)
     list_view_->SetItemCount(items_.GetCount());
     filling_.reset();
     change.unlock();
+    // A folder that cannot be written, or a full disk: the user would not know until the notes were looked
+    // for.
+    if (!are_notes_kept)
+        skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONEXCLAMATION, IDS_APP_TITLE, IDS_NOTES_NOT_KEPT,
+                                left);
     if (is_complete && scan == ThumbnailScan::Now)
         ScanVisibleRange();
 }

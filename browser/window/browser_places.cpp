@@ -57,7 +57,9 @@ void CBrowserWnd::OpenPath(std::u16string_view command_line)
                                      ? FolderAndName{std::u16string(path)}
                                      : SplitPath(path);
     if (target.folder.empty() || !foundation::IsDirectory(target.folder)) {
-        SwitchMode(BROWSE_HOME);
+        // Home is where Up leads back to from a place that was reached without a step of its own, such as the
+        // folder of a photo just taken.
+        SwitchMode(BROWSE_HOME, {}, PushHistory::Yes);
         return;
     }
     // The picture comes first: the loader would decode its thumbnail and its neighbours' meanwhile.

@@ -63,7 +63,8 @@ CBrowserWnd::CBrowserWnd() : save_options_(LoadSaveOptions())
 
 CBrowserWnd::~CBrowserWnd()
 {
-    ClearList();
+    // The window has gone, and with it the means to tell the user.
+    static_cast<void>(ClearList());
     picture_window_.reset();
     foundation::GetAllocator().SetLowMemoryHandler(nullptr, nullptr);
     the_browser = nullptr;

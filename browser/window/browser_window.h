@@ -149,7 +149,8 @@ private:
     // browser_list.cpp
     [[nodiscard]] std::unique_lock<std::recursive_mutex> BeginListChange();
     void FillList(Place place, ThumbnailScan scan);
-    void ClearList();
+    /// False when the notes and adjustments of the pictures could not be written, and are lost.
+    [[nodiscard]] bool ClearList();
     void AddEntries();
     void AddFavorites();
     bool OnScanProgress();

@@ -30,7 +30,7 @@ CItemList::CItemList(CatalogContext& context)
 
 CItemList::~CItemList()
 {
-    Clear();
+    static_cast<void>(Clear());
 }
 
 int CItemList::IndexOf(ItemId id) const
@@ -92,9 +92,9 @@ bool CItemList::RemoveAt(int index)
     return true;
 }
 
-void CItemList::Clear()
+imaging::ImageResult CItemList::Clear()
 {
-    FlushFolderCaches();
+    const imaging::ImageResult flushed = FlushFolderCaches();
     entries_.clear();
     folders_.clear();
     for (CItem* item : items_)
@@ -106,6 +106,7 @@ void CItemList::Clear()
         bytes = 0;
     folder_entries_ = 0;
     change_flags_ = {};
+    return flushed;
 }
 
 imaging::ImageResult CItemList::FlushFolderCaches(shell::CProgress* progress)

@@ -63,8 +63,9 @@ public:
     /// Frees the entry's pixels and closes its item, which stays valid until `Clear`.
     bool RemoveAt(int index);
 
-    /// Writes the folder caches, then destroys every item.
-    void Clear();
+    /// Writes the folder caches, then destroys every item. Answers the first failure to write: the notes and
+    /// adjustments that it concerns are gone with the items.
+    imaging::ImageResult Clear();
 
     /// The order that `Sort` will bring about. A new list takes it from the settings.
     SortOrder GetSortOrder() const { return sort_order_; }

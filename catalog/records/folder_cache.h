@@ -35,7 +35,8 @@ public:
     Result<int, imaging::ImageResult> Read(std::span<CItem* const> entries);
 
     /// Stores what has changed about the entries; with nothing to store it does not touch the file. After a
-    /// failure the file's records are whole, and the next call tries again. Notes that are too large for a
+    /// failure the file's records are whole, and the next call tries again. A failure that costs only
+    /// thumbnails or a compaction answers success. Notes that are too large for a
     /// record are `IMGERR_RECORD_SIZE`: their picture keeps the ones it had.
     imaging::ImageResult Write(std::span<CItem* const> entries, ItemChanges list_changes,
                                shell::CProgress* progress = nullptr);

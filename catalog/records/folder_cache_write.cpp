@@ -7,6 +7,7 @@
 #include "platform/files/file_system.h"
 #include "shell/dialogs/progress.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace orvane::catalog {
@@ -91,8 +92,14 @@ ImageResult CFolderCache::Write(std::span<CItem* const> entries, ItemChanges lis
         return IMG_OK;
 
     const auto written = Store(updates);
-    if (!written)
-        return written.error();
+    if (!written) {
+        // A thumbnail is made again from its picture, and a record that is dropped later: neither is a loss
+        // to tell the user of, in a folder that can never be written.
+        const auto is_users_work = [](const Update& update) {
+            return !update.changes.Without(ItemChange::Thumbnail).IsEmpty();
+        };
+        return std::any_of(updates.begin(), updates.end(), is_users_work) ? written.error() : IMG_OK;
+    }
     compact_ = false;
     for (const Update& update : updates)
         NoteWritten(update);

@@ -1,11 +1,19 @@
 #pragma once
 
+struct SDL_Window;
+
 namespace orvane::platform {
 
-/// Once the X server has gone, every further call to it fails, and Xlib's own way out runs the program's
-/// destructors into calls that wait for it forever. This ends the program at once instead, with a line for
-/// the user, a failure status and the settings' last changes written. For the X display only; the SDL display
-/// calls it.
-void EndProgramWhenX11DisplayIsLost();
+/// Once the X server has gone, every further call to it fails, and Xlib would end the program at once, which
+/// skips whatever the program still had to save. When another program destroys the window, Xlib ends the
+/// program at the next call about it in the same way. Either is made a request to end instead, as SIGTERM is,
+/// so that the program ends in order and within the same time; the loss of the display also gives a line for
+/// the user and a failure status. For the X display only; the SDL display calls it with its window.
+void EndInOrderWhenX11WindowIsLost(SDL_Window* window);
+
+/// Whether the connection to the display broke while the program ran.
+bool WasX11DisplayLost();
+/// That, or whether the window was destroyed by someone else.
+bool WasX11WindowLost();
 
 } // namespace orvane::platform

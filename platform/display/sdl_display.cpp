@@ -58,12 +58,15 @@ public:
     }
 
     /// The signals are watched to the last, so that a signal still ends a shutdown that hangs. The kernel
-    /// takes some 20 ms to take the memory watch down, which the window need not wait for.
+    /// takes some 20 ms to take the memory watch down, which the window need not wait for. A window that is
+    /// gone, or whose display is, is left alone: SDL would wait for news of its end that never comes.
     ~SdlDisplay() override
     {
-        SDL_FreeCursor(wait_cursor_);
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
+        if (!WasX11WindowLost()) {
+            SDL_FreeCursor(wait_cursor_);
+            SDL_DestroyWindow(window_);
+            SDL_Quit();
+        }
         memory_.reset();
         signals_.reset();
     }
@@ -268,7 +271,7 @@ Result<std::unique_ptr<Display>, std::string> OpenSdlDisplay(Size size)
                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     }
     if (window && std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
-        EndProgramWhenX11DisplayIsLost();
+        EndInOrderWhenX11WindowIsLost(window);
     if (!window) {
         std::string reason = std::string("cannot open the display: ") + SDL_GetError();
         SDL_Quit();

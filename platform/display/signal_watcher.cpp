@@ -77,6 +77,11 @@ bool AwaitSignal(const std::optional<timespec>& deadline)
 
 } // namespace
 
+void AskProgramToEnd()
+{
+    OnSignal(SIGTERM);
+}
+
 SignalWatcher::SignalWatcher(std::function<void()> wake)
 {
     sem_init(&signalled, 0, 0);

@@ -9,6 +9,10 @@ namespace orvane::platform {
 /// Asks a program to bring its window to the front. Any other program ignores this signal.
 inline constexpr int kRaiseSignal = SIGURG;
 
+/// Asks the program to end in order, as SIGTERM does, with the same time to do it. Safe anywhere, in a
+/// signal handler too. Only while a `SignalWatcher` is there.
+void AskProgramToEnd();
+
 /// Turns signals into requests that the UI thread picks up. One at a time.
 class SignalWatcher {
 public:

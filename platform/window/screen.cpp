@@ -1,5 +1,6 @@
 #include "platform/window/screen.h"
 
+#include "platform/display/lost_display.h"
 #include "platform/display/sdl_display.h"
 #include "platform/system/registry.h"
 #include "platform/window/detail/window_system.h"
@@ -92,6 +93,11 @@ void CloseScreen()
 {
     AttachDisplay(nullptr);
     desktop_display.reset();
+}
+
+bool WasScreenLost()
+{
+    return WasX11DisplayLost();
 }
 
 bool ChangeDisplaySettingsEx(DisplayOrientation orientation)

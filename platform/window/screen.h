@@ -17,6 +17,10 @@ std::optional<Size> GetStartScreenSize();
 
 void CloseScreen();
 
+/// Whether the desktop's display went away while the program ran. The program then ends in order all the
+/// same, and its status tells of the failure.
+bool WasScreenLost();
+
 enum DisplayOrientation { DMDO_0 = 0, DMDO_90 = 1, DMDO_180 = 2, DMDO_270 = 4 };
 
 /// Under this key of the machine's root, the value "Angle" follows the orientation, in degrees.

@@ -254,4 +254,10 @@ WindowHandle FindWindow(std::u16string_view class_name)
     return own ? own : detail::FindOtherProgramsWindow(class_name);
 }
 
+WindowHandle ClaimWindowClass(std::u16string_view class_name)
+{
+    const WindowHandle own = FindOwnWindow(class_name);
+    return own ? own : detail::ClaimWindowClassLock(class_name);
+}
+
 } // namespace orvane::platform

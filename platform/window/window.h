@@ -159,6 +159,10 @@ void ReleaseCapture();
 /// A top-level window of this program, or of another that runs on the same device. The handle of another
 /// program's window serves for `SetForegroundWindow` only.
 WindowHandle FindWindow(std::u16string_view class_name);
+/// Takes the class of top-level windows for this program, before any window of it is made, in one step that
+/// no other program on the device can come between. Answers the window of the program that has it already:
+/// this one's, or another's, which then keeps it; none when the class is this program's now.
+WindowHandle ClaimWindowClass(std::u16string_view class_name);
 bool SetForegroundWindow(WindowHandle window);
 WindowHandle GetActiveWindow();
 /// The active window; none while another program is in front.

@@ -2,6 +2,8 @@
 #include "platform/files/file_hook.h"
 #include "platform/window/keys.h"
 #include "tests/support/browser/journey.h"
+#include "tests/support/browser/viewer_journey.h"
+#include "viewer/command_ids.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +35,10 @@ TEST(Browsing, LeadsFromHomeIntoFoldersAndBack)
     // The tile counts what lies in the folder itself; opening it shows the pictures of its subfolders too.
     EXPECT_TRUE(orvane.Shows(u"1 Images | 1 Folders")) << orvane.DescribeTexts();
     EXPECT_EQ(orvane.GetDesktop().title, u"Talvo Orvane");
+    // Starting onto Home is a step of its own, which Up takes back.
+    EXPECT_TRUE(orvane.GetBrowser().Back());
+    EXPECT_EQ(orvane.GetPlace(), u"Home");
+    EXPECT_FALSE(orvane.GetBrowser().Back());
 
     orvane.OpenEntry(u"My Documents");
     EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"red", u"green"));
@@ -298,6 +304,47 @@ TEST(Browsing, HomeEndsALongScanAndOtherTapsAreIgnoredMeanwhile)
     EXPECT_LT(most_listed, kFolders / 2);
     EXPECT_TRUE(orvane.Shows(u"Browse"));
     EXPECT_FALSE(orvane.Get(IDC_ACTIONSBAR).IsVisible());
+}
+
+TEST(Browsing, LeavingAFolderWhereTheNotesCannotBeWrittenSaysSoOnce)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\Photos\\a.jpg", kBlue);
+    orvane.Launch(u"\\Photos");
+    // Every thumbnail is to be kept too.
+    orvane.GetBrowser().GetSettings().thumb_caching_timeout = 0;
+    orvane.OpenEntry(u"a");
+    orvane.ShowTools();
+    orvane.TapBarTab(viewer::IDC_EDIT_CONTRAST);
+    const Rect slider = orvane.Get(viewer::IDC_BRIGHTNESS).GetRect();
+    orvane.Drag(slider.Center(), {slider.right - 2, slider.Center().y});
+    orvane.TapBarTab(viewer::IDC_EDIT_DONE);
+    orvane.ShowTools();
+    orvane.TapShown(viewer::IDC_BACK);
+    ASSERT_GT(orvane.GetBrowser().GetItems().GetItem(0)->GetColorAdjust().brightness, 0);
+
+    // As in a folder that the user may not write to, or on a full disk.
+    platform::SetFileCallHook([](platform::FileCall call, std::u16string_view path) {
+        const bool is_cache = path.ends_with(u"TAlbum.ta_");
+        return is_cache && call != platform::FileCall::Open && call != platform::FileCall::Read
+                   ? ErrorCode::AccessDenied
+                   : ErrorCode::Success;
+    });
+    const ScopeGuard unhook([] { platform::SetFileCallHook({}); });
+    const std::u16string_view message =
+        u"The notes and adjustments of the pictures in \\Photos could not be kept.";
+    orvane.TapTab(CMD_UP);
+    EXPECT_TRUE(orvane.Shows(message)) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    EXPECT_EQ(orvane.GetPlace(), u"\\");
+    EXPECT_FALSE(orvane.Shows(message));
+
+    // What was lost is told once. A thumbnail is made again, and is no loss to tell of.
+    orvane.OpenEntry(u"Photos");
+    orvane.WaitForLoader();
+    orvane.TapTab(CMD_UP);
+    EXPECT_FALSE(orvane.Shows(message));
+    EXPECT_EQ(orvane.GetPlace(), u"\\");
 }
 
 TEST(Browsing, AThumbnailThatTakesLongShowsItsPercentage)

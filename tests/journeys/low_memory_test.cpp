@@ -1,6 +1,7 @@
 #include "platform/system/memory.h"
 #include "platform/text/format.h"
 #include "tests/support/browser/journey.h"
+#include "viewer/window/picture_window.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,21 @@ TEST_F(LowMemory, AMachineShortOfMemoryGetsPicturesBackOnlyFromAProgramInTheBack
     orvane.Advance(5000);
     orvane.ReportLowMemory();
     EXPECT_THAT(EntriesWith(LockSlot::Picture), ElementsAre(4, 5, 6));
+}
+
+// The picture in view and its neighbours are all that is decoded, and none of them may go.
+TEST_F(LowMemory, WithNothingElseToGiveTheViewerInTheBackgroundLetsGoOfItsPicture)
+{
+    orvane.OpenEntry(u"My Documents");
+    orvane.OpenEntry(u"0");
+    const viewer::CPictureWnd& viewer = *orvane.GetBrowser().GetPictureWindow();
+    ASSERT_TRUE(viewer.GetEntry());
+    const std::vector<int> thumbnails = EntriesWith(LockSlot::Thumbnail);
+
+    orvane.SetInForeground(false);
+    orvane.ReportLowMemory();
+    EXPECT_FALSE(viewer.GetEntry());
+    EXPECT_EQ(EntriesWith(LockSlot::Thumbnail), thumbnails);
 }
 
 TEST_F(LowMemory, ThumbnailsStayWithinTheirBudgetAndThoseInViewStillArrive)

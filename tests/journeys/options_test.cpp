@@ -1,11 +1,19 @@
 #include "browser/properties/properties_dialog.h"
+#include "imaging/abort.h"
+#include "platform/base/scope_guard.h"
+#include "platform/files/file_hook.h"
 #include "platform/system/registry.h"
 #include "platform/text/convert.h"
 #include "skin/controls/text_control.h"
 #include "skin/settings/settings_dialog.h"
 #include "tests/support/browser/viewer_journey.h"
+#include "tests/support/platform/virtual_desktop.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace orvane::test {
 namespace {
@@ -159,6 +167,44 @@ TEST(ViewerOptions, TheViewerOffersTheSameDialogsAndStaysOnItsPicture)
     EXPECT_EQ(orvane.Get<skin::CTextCtrl>(IDC_ITEM_NAME).GetText(), u"a.jpg");
     orvane.PressKey(platform::VK_ESCAPE);
     EXPECT_EQ(orvane.GetShownPicture(), u"b.jpg");
+}
+
+// The loader's thread reads the settings' words as it decodes, and the dialog writes them.
+TEST(ViewerOptions, TheDialogWaitsUntilTheLoaderHasLetGoOfThePicture)
+{
+    ViewerJourney orvane;
+    orvane.AddPhoto(u"\\My Documents\\slow.bmp", kGreen, {1200, 900});
+    orvane.Launch(u"\\My Documents");
+    orvane.WaitForLoader();
+
+    // The decode of the picture lasts until it is told to stop, or some seconds in real time.
+    std::atomic<bool> is_decoding = false;
+    platform::SetFileCallHook([&](platform::FileCall call, std::u16string_view path) {
+        if (call != platform::FileCall::Read || !path.ends_with(u"slow.bmp") || is_decoding.exchange(true))
+            return ErrorCode::Success;
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!imaging::IsImageAbort() && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        is_decoding = false;
+        return ErrorCode::ReadFault;
+    });
+    const platform::ScopeGuard unhook([] { platform::SetFileCallHook({}); });
+    orvane.Tap(orvane.GetEntryRect(u"slow").Center());
+    ASSERT_TRUE(Eventually([&] { return is_decoding.load(); }));
+
+    orvane.ShowTools();
+    orvane.TapShown(CMD_MENU);
+    orvane.Choose({u"Options"});
+    ASSERT_TRUE(orvane.Shows(u"Options & Settings"));
+    EXPECT_FALSE(is_decoding);
+    orvane.TapText(u"Viewer Settings");
+    const bool best_before =
+        orvane.GetBrowser().GetViewerSettings().flags.Has(catalog::ViewerFlag::BestQualityShrink);
+    orvane.TapText(u"Use Best Quality Shring");
+    orvane.TapText(u"Close");
+    EXPECT_NE(orvane.GetBrowser().GetViewerSettings().flags.Has(catalog::ViewerFlag::BestQualityShrink),
+              best_before);
+    EXPECT_EQ(orvane.GetShownPicture(), u"slow.bmp");
 }
 
 } // namespace

@@ -4,13 +4,17 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <regex>
+#include <thread>
 
 namespace orvane::test {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::MatchesRegex;
+using testing::UnorderedElementsAre;
 
 struct RealProgram : testing::Test, VirtualDesktop {
     /// Whether the screen comes to show a patch of the colour.
@@ -26,9 +30,9 @@ struct RealProgram : testing::Test, VirtualDesktop {
         });
     }
 
-    void AddPhoto(const fs::path& path, ColorRef color) const
+    void AddPhoto(const fs::path& path, ColorRef color, Size size = {640, 480}) const
     {
-        const FileBytes file = MakeImageFile({640, 480}, color);
+        const FileBytes file = MakeImageFile(size, color);
         WriteDesktopFile(home.Path() / path, std::string(file.begin(), file.end()));
     }
 };
@@ -54,8 +58,45 @@ TEST_F(RealProgram, ShowsAFolderTakesAClickStandsAloneAndEndsInOrder)
     EXPECT_TRUE(fs::exists(home.Path() / ".config/orvane/registry.ini"));
 }
 
-TEST_F(RealProgram, EndsWithinSecondsWhenItsDisplayGoesAway)
+// As a file manager opens three pictures: one program for each, all at once. The pictures are large, as a
+// camera's are, so that each program takes its time before its window is up.
+TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
 {
+    constexpr int kRounds = 10;
+    const ColorRef colors[] = {kRed, kGreen, kBlue};
+    for (int color = 0; color < 3; ++color)
+        AddPhoto("Photos/" + std::to_string(color) + ".jpg", colors[color], {4000, 3000});
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<Process>> programs;
+        for (int color = 0; color < 3; ++color) {
+            programs.push_back(std::make_unique<Process>(
+                std::vector<std::string>{BinDir() / "orvane",
+                                         home.Path() / ("Photos/" + std::to_string(color) + ".jpg")},
+                options));
+        }
+        const auto count_ended = [&] {
+            return std::ranges::count_if(programs, [](const auto& program) { return program->HasEnded(); });
+        };
+        ASSERT_TRUE(Eventually([&] { return count_ended() == 2; })) << "round " << round;
+        // Until its window is up, the program is not yet listening for the signal to end.
+        TakeWindow("Talvo Orvane");
+        for (const auto& program : programs) {
+            if (!program->HasEnded())
+                program->Signal(SIGTERM);
+        }
+        std::vector<int> statuses;
+        for (const auto& program : programs)
+            statuses.push_back(program->Wait().status);
+        EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255)) << "round " << round;
+    }
+}
+
+// Without its display the program still ends in order, and writes the folder's cache.
+TEST_F(RealProgram, EndsInOrderWithinSecondsWhenItsDisplayGoesAway)
+{
+    // Every thumbnail is to be kept, however quickly it was made.
+    WriteDesktopFile(home.Path() / ".config/orvane/registry.ini",
+                     "[HKLM\\Software\\TALVO\\Orvane\\Browser]\nThumbCachingTimeout = 0\n");
     AddPhoto("Photos/red.jpg", kRed);
     Process program({BinDir() / "orvane", home.Path() / "Photos"}, options);
     TakeWindow("Talvo Orvane");
@@ -65,6 +106,33 @@ TEST_F(RealProgram, EndsWithinSecondsWhenItsDisplayGoesAway)
     const ProcessResult result = program.Wait(5000);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "orvane: the connection to the display was lost\n");
+    EXPECT_TRUE(fs::exists(home.Path() / "Photos/.TAlbum.ta_"));
+}
+
+TEST_F(RealProgram, EndsInOrderWhenAnotherProgramDestroysItsWindow)
+{
+    AddPhoto("Photos/red.jpg", kRed);
+    Process program({BinDir() / "orvane", home.Path() / "Photos"}, options);
+    const std::string window = TakeWindow("Talvo Orvane");
+    EXPECT_TRUE(ComesToShow(kRed));
+
+    // Menu, Sort, "by Name": a setting that is written when the program ends.
+    const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "383"}, {"240", "255"}};
+    for (const auto& [x, y] : taps) {
+        RunTool({"xdotool", "mousemove", x, y, "click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    RunTool({"xdotool", "windowclose", window});
+    const ProcessResult result = program.Wait(5000);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+
+    constexpr std::uint32_t kSortKey = 0x700;
+    constexpr std::uint32_t kByName = 0x100;
+    std::smatch flags;
+    const std::string registry = ReadDesktopFile(home.Path() / ".config/orvane/registry.ini");
+    ASSERT_TRUE(std::regex_search(registry, flags, std::regex("ShowFlags = ([0-9]+)")));
+    EXPECT_EQ(std::stoul(flags[1].str()) & kSortKey, kByName);
 }
 
 TEST_F(RealProgram, NamesTheSkinThatItCannotLoad)

@@ -113,4 +113,5 @@ int main()
         return ReportStartFailure(*failure);
     const ScopeGuard close_screen(CloseScreen);
     Run();
+    return WasScreenLost() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace orvane::platform::detail {
@@ -41,6 +42,21 @@ void AnnounceWindowClass(std::u16string_view class_name)
 {
     struct flock lock = MakeLock(class_name, F_WRLCK);
     fcntl(OpenLockFile(), F_SETLK, &lock);
+}
+
+WindowHandle ClaimWindowClassLock(std::u16string_view class_name)
+{
+    // The holder may end between a claim that fails and the look at who holds it; then the claim is retried.
+    constexpr int kAttempts = 3;
+    const int file = OpenLockFile();
+    for (int attempt = 0; file >= 0 && attempt < kAttempts; ++attempt) {
+        struct flock lock = MakeLock(class_name, F_WRLCK);
+        if (fcntl(file, F_SETLK, &lock) == 0 || (errno != EACCES && errno != EAGAIN))
+            return {};
+        if (const WindowHandle holder = FindOtherProgramsWindow(class_name))
+            return holder;
+    }
+    return {};
 }
 
 void RetractWindowClass(std::u16string_view class_name)

@@ -9,6 +9,9 @@
 namespace orvane::platform::detail {
 
 void AnnounceWindowClass(std::u16string_view class_name);
+/// Announces the class unless another program has; answers that program's window. Without the file, every
+/// program has the class to itself.
+WindowHandle ClaimWindowClassLock(std::u16string_view class_name);
 void RetractWindowClass(std::u16string_view class_name);
 void RetractWindowClasses();
 

@@ -4,6 +4,7 @@
 #include "platform/window/cursor.h"
 #include "tests/skin/list/plain_list.h"
 
+#include <chrono>
 #include <thread>
 
 namespace orvane::skin {
@@ -40,17 +41,37 @@ protected:
         device.WaitUntil([this] { return stalled.load(); });
     }
 
+    /// Notes whether two decodes ever run at once.
+    struct DecodeCount {
+        explicit DecodeCount(ItemLoader& owner) : owner(owner)
+        {
+            if (++owner.decoding > 1)
+                owner.overlapped = true;
+        }
+        ~DecodeCount() { --owner.decoding; }
+        ItemLoader& owner;
+    };
+
     int Serve(ItemLoaderOp op, ItemLoaderData data, int value)
     {
         switch (op) {
-        case ItemLoaderOp::DecodeThumbnail:
+        case ItemLoaderOp::DecodeThumbnail: {
+            const DecodeCount counting(*this);
             return DecodeThumbnail(*data.request);
-        case ItemLoaderOp::DecodePicture:
+        }
+        case ItemLoaderOp::DecodePicture: {
+            const DecodeCount counting(*this);
+            if (std::this_thread::get_id() == test_thread && std::exchange(scans_during_decode, false)) {
+                loader.Request(LoadFlag::Scan);
+                // Time enough for the loader's thread to take the job.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
             cursor =
                 std::this_thread::get_id() == test_thread ? platform::GetCursor() : platform::Cursor::None;
             data.picture->wants_second_pass = wants_second_pass;
             return Work(data.picture->full_size ? "P" : "p", data.picture->index,
                         [] { return !imaging::IsImageAbort(); });
+        }
         case ItemLoaderOp::Preload:
             return preload.exchange(kNoItem);
         case ItemLoaderOp::MayLoad:
@@ -108,6 +129,9 @@ protected:
     Size box;
     platform::Cursor cursor{};
     std::thread::id test_thread = std::this_thread::get_id();
+    bool scans_during_decode = false;
+    std::atomic<int> decoding = 0;
+    std::atomic<bool> overlapped = false;
 };
 
 TEST_F(ItemLoader, ScansFromTheVisibleRowsInTheDirectionOfTheLastScroll)
@@ -194,6 +218,14 @@ TEST_F(ItemLoader, ASynchronousRequestDecodesHereUnderTheWaitCursor)
     EXPECT_EQ(log, "p4 ");
     EXPECT_EQ(cursor, platform::Cursor::Wait);
     EXPECT_FALSE(loader.HasThread());
+}
+
+TEST_F(ItemLoader, AJobTakenDuringASynchronousDecodeWaitsForItsEnd)
+{
+    scans_during_decode = true;
+    EXPECT_TRUE(loader.Request(LoadFlag::Item, 4, Synchronous::Yes));
+    EXPECT_EQ(Finish().substr(0, 6), "p4 t0 ");
+    EXPECT_FALSE(overlapped);
 }
 
 TEST_F(ItemLoader, GivesWayToAFastFlingAndEndsUpWhereItStops)

@@ -30,13 +30,12 @@ public:
 
     void Signal(int signal);
     int GetId() const { return id_; }
+    bool HasEnded();
 
     /// Waits for its end, killing it after the time-out.
     ProcessResult Wait(int timeout_ms = 60000);
 
 private:
-    bool HasEnded();
-
     int id_ = 0;
     int status_ = -1;
     int out_ = -1;
