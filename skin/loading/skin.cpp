@@ -113,9 +113,9 @@ void CSkin::RegisterElement(SkinElementType type, std::string_view name, const C
 
 CSkin::ElementRecord* CSkin::FindElement(std::string_view name)
 {
-    const RegistryEntry* found =
-        FindByHash(registry_, foundation::HashStringNoCaseA(name),
-                   [&](const RegistryEntry& entry) { return entry.record->name == name; });
+    const RegistryEntry* found = FindByHash(
+        registry_, foundation::HashStringNoCaseA(name),
+        [&](const RegistryEntry& entry) { return entry.record->name == name; }, LoneRecord::TakenOnHash);
     return found ? found->record.get() : nullptr;
 }
 
