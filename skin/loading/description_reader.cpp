@@ -5,14 +5,57 @@
 #include "skin/style/attributes.h"
 #include "skin/style/resource_styles.h"
 
+#include <unordered_map>
+
 namespace orvane::skin {
 
 using namespace foundation;
 
 namespace {
 
-/// Bounds what a small description can make of itself through templates of templates.
 constexpr int kMaxClonesPerElement = 50;
+
+/// The elements that the screens of a description may hold together, each counted as often as templates
+/// repeat it, and how deeply they may nest. An element that takes after a template shares the template's
+/// children, but each of them becomes a control of its own, so a few templates of templates would ask for
+/// millions. The default skin makes fewer than a thousand, eight deep.
+constexpr std::uint64_t kMaxUnfoldedElements = 50'000;
+constexpr int kMaxUnfoldedDepth = CXmlDocument::kMaxDepth;
+
+struct Extent {
+    std::uint64_t elements = 0;
+    int depth = 0;
+
+    bool IsTooLarge() const { return elements > kMaxUnfoldedElements || depth > kMaxUnfoldedDepth; }
+};
+
+/// Measures every list of siblings once, however many elements share it. It stops below the bounds.
+class UnfoldedMeasure {
+public:
+    Extent MeasureList(XmlNode* first, int depth)
+    {
+        if (!first)
+            return {};
+        if (const auto known = known_.find(first); known != known_.end())
+            return known->second;
+        if (depth > kMaxUnfoldedDepth)
+            return {.depth = depth};
+
+        Extent extent;
+        for (const XmlNode& element : XmlSiblings(first)) {
+            const Extent below = MeasureList(element.first_child, depth + 1);
+            extent.elements = std::min(extent.elements + 1 + below.elements, kMaxUnfoldedElements + 1);
+            extent.depth = std::max(extent.depth, below.depth + 1);
+            if (extent.IsTooLarge())
+                break;
+        }
+        known_.emplace(first, extent);
+        return extent;
+    }
+
+private:
+    std::unordered_map<const XmlNode*, Extent> known_;
+};
 
 bool IsWithin(const XmlNode* node, const XmlNode* ancestor)
 {
@@ -27,6 +70,14 @@ XmlNode* FindChild(const XmlNode* parent, std::string_view name, XmlType type)
 }
 
 } // namespace
+
+bool CSkin::AcceptSize()
+{
+    if (!UnfoldedMeasure().MeasureList(GetRoot(), 1).IsTooLarge())
+        return true;
+    Clear();
+    return false;
+}
 
 XmlNode* CSkin::OnNode(XmlNode* node, XmlEvent event, std::string_view name, std::string_view value)
 {

@@ -59,7 +59,7 @@ bool CSkin::LoadSkin(std::u16string_view package, std::u16string_view descriptio
     return LoadGuarded(*this, [&] {
         const auto stream = OpenPackage(package) ? package_.OpenStream(description) : nullptr;
         ResetRegistry();
-        return stream && foundation::LoadXml(*this, *stream);
+        return stream && foundation::LoadXml(*this, *stream) && AcceptSize();
     });
 }
 
@@ -67,7 +67,7 @@ bool CSkin::LoadSkinText(std::string_view description, std::u16string_view packa
 {
     return LoadGuarded(*this, [&] {
         ResetRegistry();
-        return OpenPackage(package) && foundation::ParseXml(*this, description);
+        return OpenPackage(package) && foundation::ParseXml(*this, description) && AcceptSize();
     });
 }
 

@@ -83,6 +83,8 @@ private:
     };
 
     bool OpenPackage(std::u16string_view package);
+    /// Drops a description that would make far more of itself than a skin needs, and then answers false.
+    bool AcceptSize();
     void ResetRegistry();
 
     XmlNode* OnNode(XmlNode* node, foundation::XmlEvent event, std::string_view name,

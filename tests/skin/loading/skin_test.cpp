@@ -20,12 +20,17 @@ class Skin : public testing::Test {
 protected:
     void Load(const std::string& elements, const std::string& attributes = R"(vga="1")")
     {
+        ASSERT_TRUE(TryLoad(elements, attributes));
+    }
+
+    bool TryLoad(const std::string& elements, const std::string& attributes = R"(vga="1")")
+    {
         const std::string dot = test::MakePaletteBitmap({1, 1}, [](Point) { return 255; });
         device_.WriteFile(u"\\a.tpk", test::MakePackage({{u"Default.skn", "<application " + attributes + ">" +
                                                                               elements + "</application>"},
                                                          {u"dot.bmp", dot},
                                                          {u"bad.bmp", "BM?"}}));
-        ASSERT_TRUE(skin_.LoadSkin(u"\\a"));
+        return skin_.LoadSkin(u"\\a");
     }
 
     CControlStyle& Control(std::string_view name)
@@ -74,6 +79,23 @@ TEST_F(Skin, NoElementTakesAfterItselfOrItsAncestor)
     ASSERT_TRUE(inner);
     EXPECT_FALSE(inner->GetNode()->first_child);
     EXPECT_THAT(ChildNames("self"), ElementsAre("child"));
+}
+
+TEST_F(Skin, RefusesADescriptionThatWouldMakeTooMuchOfItself)
+{
+    const struct {
+        std::string elements;
+        bool loads;
+    } cases[] = {
+        {test::MakeChainedTemplates(4, 50), false}, {test::MakeChainedTemplates(3, 50), false},
+        {test::MakeChainedTemplates(4, 10), true},  {test::MakeChainedTemplates(1, 2000), true},
+        {test::MakeNestedTemplates(2, 150), false}, {test::MakeNestedTemplates(2, 120), true},
+    };
+    for (const auto& [elements, loads] : cases) {
+        EXPECT_EQ(TryLoad(elements), loads) << elements.substr(0, 200);
+        EXPECT_EQ(skin_.FindElementStyle("screen", Type::Control) != nullptr, loads)
+            << elements.substr(0, 200);
+    }
 }
 
 TEST_F(Skin, DefaultsServeTheirTagOrMakeANewOne)
