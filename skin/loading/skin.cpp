@@ -91,6 +91,7 @@ void CSkin::Clear()
     color_mask_.reset();
     macros_ = nullptr;
     defaults_ = nullptr;
+    sibling_indexes_.clear();
 }
 
 void CSkin::ResetRegistry()

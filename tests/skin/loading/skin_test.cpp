@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace orvane::skin {
 namespace {
 
@@ -95,6 +97,30 @@ TEST_F(Skin, RefusesADescriptionThatWouldMakeTooMuchOfItself)
         EXPECT_EQ(TryLoad(elements), loads) << elements.substr(0, 200);
         EXPECT_EQ(skin_.FindElementStyle("screen", Type::Control) != nullptr, loads)
             << elements.substr(0, 200);
+    }
+}
+
+// Looking each template up among thousands of siblings, or an element's own children up among thousands,
+// would take billions of steps here.
+TEST_F(Skin, ReadsLongListsOfElementsInLinearTime)
+{
+    constexpr int kCount = 100'000;
+    std::string after_the_one_before = R"(<macros/><control name="c0"/>)";
+    std::string children;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "c" + std::to_string(i);
+        if (i > 0)
+            after_the_one_before += R"(<control name="#c)" + std::to_string(i - 1) + "." + name + R"("/>)";
+        children += R"(<control name=")" + name + R"("/>)";
+    }
+    const std::string all_of_its_own = R"(<macros><control name="T">)" + children +
+                                       R"(</control></macros><control name="#T.screen">)" + children +
+                                       "</control>";
+
+    for (const std::string& elements : {after_the_one_before, all_of_its_own}) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(TryLoad(elements)) << "more than a skin may make of itself";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     }
 }
 
