@@ -3,12 +3,10 @@
 namespace orvane::foundation {
 namespace {
 
-void Append(XmlNode*& first, XmlNode* node)
+void Append(XmlNode*& first, XmlNode*& last, XmlNode* node)
 {
-    XmlNode** link = &first;
-    while (*link)
-        link = &(*link)->next_sibling;
-    *link = node;
+    (last ? last->next_sibling : first) = node;
+    last = node;
 }
 
 } // namespace
@@ -26,8 +24,10 @@ XmlNode* CXmlDocument::CreateNode(XmlNode* parent, std::string_view name, XmlTyp
     node->type = type;
     node->parent = parent;
     SetNodeName(*node, name);
-    if (parent)
-        Append(type == kXmlAttribute ? parent->first_attribute : parent->first_child, node);
+    if (parent && type == kXmlAttribute)
+        Append(parent->first_attribute, parent->last_attribute, node);
+    else if (parent)
+        Append(parent->first_child, parent->last_child, node);
     return node;
 }
 

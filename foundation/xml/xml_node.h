@@ -38,6 +38,10 @@ struct XmlNode {
     XmlNode* first_child = nullptr;
     XmlNode* next_sibling = nullptr;
     XmlNode* first_attribute = nullptr;
+    /// The ends of the two lists, so that a node is appended at once however many came before it. Lists grow
+    /// only through `CXmlDocument::CreateNode`.
+    XmlNode* last_child = nullptr;
+    XmlNode* last_attribute = nullptr;
     CXmlObject* object = nullptr; ///< Made with `new`; the document deletes it unless the node is shared.
 };
 

@@ -1,12 +1,14 @@
 // An input is a whole package when it starts like one, and else a description for the default package's
-// pictures. Whatever loads is laid out and drawn.
+// pictures. Whatever loads is laid out and drawn, and each of its screens is built as the program would,
+// with the controls of every template it takes after.
 
 #include "platform/text/convert.h"
 #include "skin/controls/button.h"
 #include "skin/loading/skin.h"
 #include "skin/paint/canvas.h"
 #include "skin/style/resource_styles.h"
-#include "tests/support/platform/test_device.h"
+#include "skin/window/skin_frame.h"
+#include "tests/support/platform/scripted_device.h"
 
 namespace {
 
@@ -38,12 +40,29 @@ void DrawChildren(const foundation::XmlNode& parent, CCanvas& canvas, const Rect
     }
 }
 
+void BuildScreens(const foundation::XmlNode& root, CSkinWindow& window)
+{
+    for (const foundation::XmlNode& element : ChildrenOf(root)) {
+        auto* const style = GetElementStyle<CControlStyle>(element);
+        if (!style || !IsControlElement(GetElementType(element)))
+            continue;
+        CControl screen;
+        screen.CreateRoot(window, nullptr, style, {}, Visible::Yes, UpdateNow::Yes);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static test::TestDevice device;
+    // The device and its window last until the process ends.
+    static test::ScriptedDevice& device = *new test::ScriptedDevice({240, 320});
     static CSkinFactory skin;
+    static CSkinFrame& frame = *[] {
+        auto* made = new CSkinFrame;
+        made->Create({.full_screen = true});
+        return made;
+    }();
 
     const std::string_view input = platform::AsText({data, size});
     if (input.starts_with("TP#")) {
@@ -58,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CBitmapCanvas canvas(picture);
         DrawChildren(*skin.GetRoot(), canvas, {-4, -4, 60, 60});
     }
+    if (skin.GetRoot())
+        BuildScreens(*skin.GetRoot(), frame);
     skin.Clear();
     return 0;
 }

@@ -5,14 +5,58 @@
 #include "skin/style/attributes.h"
 #include "skin/style/resource_styles.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace orvane::skin {
 
 using namespace foundation;
 
 namespace {
 
-/// Bounds what a small description can make of itself through templates of templates.
 constexpr int kMaxClonesPerElement = 50;
+
+/// The elements that the screens of a description may hold together, each counted as often as templates
+/// repeat it, and how deeply they may nest. An element that takes after a template shares the template's
+/// children, but each of them becomes a control of its own, so a few templates of templates would ask for
+/// millions. The default skin makes fewer than a thousand, eight deep.
+constexpr std::uint64_t kMaxUnfoldedElements = 50'000;
+constexpr int kMaxUnfoldedDepth = CXmlDocument::kMaxDepth;
+
+struct Extent {
+    std::uint64_t elements = 0;
+    int depth = 0;
+
+    bool IsTooLarge() const { return elements > kMaxUnfoldedElements || depth > kMaxUnfoldedDepth; }
+};
+
+/// Measures every list of siblings once, however many elements share it. It stops below the bounds.
+class UnfoldedMeasure {
+public:
+    Extent MeasureList(XmlNode* first, int depth)
+    {
+        if (!first)
+            return {};
+        if (const auto known = known_.find(first); known != known_.end())
+            return known->second;
+        if (depth > kMaxUnfoldedDepth)
+            return {.depth = depth};
+
+        Extent extent;
+        for (const XmlNode& element : XmlSiblings(first)) {
+            const Extent below = MeasureList(element.first_child, depth + 1);
+            extent.elements = std::min(extent.elements + 1 + below.elements, kMaxUnfoldedElements + 1);
+            extent.depth = std::max(extent.depth, below.depth + 1);
+            if (extent.IsTooLarge())
+                break;
+        }
+        known_.emplace(first, extent);
+        return extent;
+    }
+
+private:
+    std::unordered_map<const XmlNode*, Extent> known_;
+};
 
 bool IsWithin(const XmlNode* node, const XmlNode* ancestor)
 {
@@ -21,12 +65,24 @@ bool IsWithin(const XmlNode* node, const XmlNode* ancestor)
     return node != nullptr;
 }
 
-XmlNode* FindChild(const XmlNode* parent, std::string_view name, XmlType type)
+/// Equal for a type and name that `FindXmlNode` takes for one: names compare without regard to case.
+std::string KeyOf(XmlType type, std::string_view name)
 {
-    return parent ? FindXmlNode(parent->first_child, name, type) : nullptr;
+    std::string key = std::to_string(type) + ':';
+    for (const char character : name)
+        key += character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+    return key;
 }
 
 } // namespace
+
+bool CSkin::AcceptSize()
+{
+    if (!UnfoldedMeasure().MeasureList(GetRoot(), 1).IsTooLarge())
+        return true;
+    Clear();
+    return false;
+}
 
 XmlNode* CSkin::OnNode(XmlNode* node, XmlEvent event, std::string_view name, std::string_view value)
 {
@@ -100,13 +156,28 @@ void CSkin::NameElement(XmlNode& element, std::string_view name)
     SetNodeName(element, name);
 }
 
-XmlNode* CSkin::FindTemplate(const XmlNode& element, std::string_view name) const
+XmlNode* CSkin::FindTemplate(const XmlNode& element, std::string_view name)
 {
-    XmlNode* found = FindChild(macros_, name, element.type);
-    if (!found)
-        found = FindChild(element.parent, name, element.type);
+    XmlNode* found = macros_ ? FindEarlierChild(*macros_, element, name) : nullptr;
+    if (!found && element.parent)
+        found = FindEarlierChild(*element.parent, element, name);
     // An element that took after itself, or after one that it is part of, would contain itself.
     return IsWithin(&element, found) ? nullptr : found;
+}
+
+// Walking the siblings for every element would make a long list of them cost billions of steps, so each
+// list is indexed as far as it has been read. The element whose name is being read, always the last of its
+// list, is left out: its name may change, and as the last it could be found only when no other is.
+XmlNode* CSkin::FindEarlierChild(XmlNode& parent, const XmlNode& element, std::string_view name)
+{
+    SiblingIndex& index = sibling_indexes_[&parent];
+    XmlNode* next = index.read ? index.read->next_sibling : parent.first_child;
+    for (; next && next != &element; next = next->next_sibling) {
+        index.first.try_emplace(KeyOf(next->type, next->name), next);
+        index.read = next;
+    }
+    const auto found = index.first.find(KeyOf(element.type, name));
+    return found == index.first.end() ? nullptr : found->second;
 }
 
 void CSkin::EndElement(XmlNode& element)
@@ -124,8 +195,11 @@ void CSkin::EndElement(XmlNode& element)
 
     if (&element == defaults_)
         defaults_ = nullptr;
-    if (&element == GetRoot() && color_mask_)
-        ApplyColorMask(&element);
+    if (&element == GetRoot()) {
+        sibling_indexes_.clear();
+        if (color_mask_)
+            ApplyColorMask(&element);
+    }
 }
 
 void CSkin::MakeDefault(XmlNode& element, ElementRecord& record)
@@ -139,9 +213,15 @@ void CSkin::MakeDefault(XmlNode& element, ElementRecord& record)
 void CSkin::ExpandMacro(const XmlNode& source, XmlNode& element)
 {
     // All are chosen before any is added, or the first of two without a name would shut out the second.
+    // A set, for an element and a template that have thousands of children.
+    std::unordered_set<std::string> own;
+    for (const XmlNode& child : ChildrenOf(element))
+        own.insert(KeyOf(child.type, child.name));
     std::vector<const XmlNode*> missing;
     for (const XmlNode& child : ChildrenOf(source)) {
-        if (std::ssize(missing) < kMaxClonesPerElement && !FindChild(&element, child.name, child.type))
+        if (std::ssize(missing) == kMaxClonesPerElement)
+            break;
+        if (!own.contains(KeyOf(child.type, child.name)))
             missing.push_back(&child);
     }
     for (const XmlNode* child : missing) {

@@ -59,7 +59,7 @@ bool CSkin::LoadSkin(std::u16string_view package, std::u16string_view descriptio
     return LoadGuarded(*this, [&] {
         const auto stream = OpenPackage(package) ? package_.OpenStream(description) : nullptr;
         ResetRegistry();
-        return stream && foundation::LoadXml(*this, *stream);
+        return stream && foundation::LoadXml(*this, *stream) && AcceptSize();
     });
 }
 
@@ -67,7 +67,7 @@ bool CSkin::LoadSkinText(std::string_view description, std::u16string_view packa
 {
     return LoadGuarded(*this, [&] {
         ResetRegistry();
-        return OpenPackage(package) && foundation::ParseXml(*this, description);
+        return OpenPackage(package) && foundation::ParseXml(*this, description) && AcceptSize();
     });
 }
 
@@ -91,6 +91,7 @@ void CSkin::Clear()
     color_mask_.reset();
     macros_ = nullptr;
     defaults_ = nullptr;
+    sibling_indexes_.clear();
 }
 
 void CSkin::ResetRegistry()
@@ -113,9 +114,9 @@ void CSkin::RegisterElement(SkinElementType type, std::string_view name, const C
 
 CSkin::ElementRecord* CSkin::FindElement(std::string_view name)
 {
-    const RegistryEntry* found =
-        FindByHash(registry_, foundation::HashStringNoCaseA(name),
-                   [&](const RegistryEntry& entry) { return entry.record->name == name; });
+    const RegistryEntry* found = FindByHash(
+        registry_, foundation::HashStringNoCaseA(name),
+        [&](const RegistryEntry& entry) { return entry.record->name == name; }, LoneRecord::TakenOnHash);
     return found ? found->record.get() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "skin/style/skin_style.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane::skin {
@@ -83,6 +84,8 @@ private:
     };
 
     bool OpenPackage(std::u16string_view package);
+    /// Drops a description that would make far more of itself than a skin needs, and then answers false.
+    bool AcceptSize();
     void ResetRegistry();
 
     XmlNode* OnNode(XmlNode* node, foundation::XmlEvent event, std::string_view name,
@@ -91,11 +94,19 @@ private:
     void SetAttribute(XmlNode& element, std::string_view name, std::string_view value);
     void SetApplicationAttribute(std::string_view name, std::string_view value);
     void NameElement(XmlNode& element, std::string_view name);
-    XmlNode* FindTemplate(const XmlNode& element, std::string_view name) const;
+    XmlNode* FindTemplate(const XmlNode& element, std::string_view name);
+    /// The first child of that name and of the element's type that came before the element.
+    XmlNode* FindEarlierChild(XmlNode& parent, const XmlNode& element, std::string_view name);
     void EndElement(XmlNode& element);
     void MakeDefault(XmlNode& element, ElementRecord& record);
     void ExpandMacro(const XmlNode& source, XmlNode& element);
     void ApplyColorMask(XmlNode* first);
+
+    /// Of the lists of children that templates have been looked up in, while a description is read.
+    struct SiblingIndex {
+        std::unordered_map<std::string, XmlNode*> first;
+        XmlNode* read = nullptr;
+    };
 
     CResPackage package_;
     std::vector<SkinPicture> pictures_; ///< one for each entry of the package
@@ -103,6 +114,7 @@ private:
     std::optional<ColorRef> color_mask_;
     XmlNode* macros_ = nullptr;
     XmlNode* defaults_ = nullptr;
+    std::unordered_map<const XmlNode*, SiblingIndex> sibling_indexes_;
 };
 
 /// The program's skin, with the elements of element_table.cpp. The first one also registers the picture

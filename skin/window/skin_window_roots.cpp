@@ -110,6 +110,8 @@ void CSkinWindow::SetRootControl(CControl& control, BindingTable bindings)
     control.parent_ = covered;
 
     popups_.push_back({&control});
+    // Also one that does not dim the screen keeps a picture of it: around the popup the canvas would
+    // otherwise keep whatever a dimming popup over it, or a new size of the screen, left there.
     if (CCanvas* canvas = GetCurrentCanvas(); canvas && !GetPlaceOf(control).Contains(client_rect_))
         CaptureBackground(popups_.back(), *canvas);
 

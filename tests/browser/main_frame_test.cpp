@@ -2,8 +2,11 @@
 #include "shell/engine/file_op_messages.h"
 #include "skin/window/skin_window.h"
 #include "tests/support/browser/journey.h"
+#include "tests/support/skin/test_package.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace orvane::test {
 namespace {
@@ -19,6 +22,26 @@ TEST(MainFrame, DoesNotStartWithASkinThatLacksTheMainScreenOrItsList)
         orvane.Launch();
         EXPECT_EQ(orvane.GetExitStatus(), 1) << screen;
     }
+}
+
+TEST(MainFrame, RefusesASkinWhoseTemplatesWouldMakeMillionsOfControls)
+{
+    Journey orvane;
+    orvane.WriteFile(u"\\Program Files\\Orvane\\Skins\\Default.skn",
+                     "<application>" +
+                         MakeChainedTemplates(4, 50, "MainWnd", R"(<listview name="ListView"/>)") +
+                         "</application>");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peak_kib = usage.ru_maxrss;
+
+    testing::internal::CaptureStderr();
+    orvane.Launch();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(orvane.GetExitStatus(), 1);
+    EXPECT_NE(said.find("cannot load the skin"), std::string::npos) << said;
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peak_kib, 64 << 10) << "KiB more at the peak";
 }
 
 TEST(MainFrame, BrowsesWithASkinThatHasNothingButTheList)

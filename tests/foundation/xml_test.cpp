@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace orvane::foundation {
 namespace {
 
@@ -18,6 +20,8 @@ public:
             events.append(name).append("(");
             return name == "box" ? CreateBox(node) : nullptr;
         }
+        if (event == XML_ATTRIBUTE && node->type == kXmlPlainElement)
+            CreateNode(node, name, kXmlAttribute)->value = CopyString(value);
         if (event == XML_ATTRIBUTE)
             events.append(name).append("=").append(value).append(";");
         else
@@ -95,6 +99,34 @@ TEST(Xml, DeletesEachObjectOnceDespiteSharedNodes)
 
     EXPECT_FALSE(ParseXml(document, ""));
     EXPECT_EQ(document.GetRoot(), nullptr);
+}
+
+// Each node is appended at once: walking the earlier siblings would take billions of steps here.
+TEST(Xml, ReadsAFlatTextOfManyElementsAndAttributesInLinearTime)
+{
+    constexpr int kCount = 100'000;
+    std::string elements = "<root>";
+    std::string attributes = "<root";
+    for (int i = 0; i < kCount; ++i) {
+        elements += "<box/>";
+        attributes += " a=\"" + std::to_string(i) + "\"";
+    }
+    attributes += "/>";
+
+    for (const std::string* text : {&elements, &attributes}) {
+        Document document;
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(ParseXml(document, *text));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+
+        const XmlNode& root = *document.GetRoot();
+        const XmlNode* last = text == &elements ? root.first_child : root.first_attribute;
+        int count = 1;
+        for (; last->next_sibling; last = last->next_sibling)
+            ++count;
+        EXPECT_EQ(count, kCount);
+        EXPECT_EQ(last->value, text == &attributes ? std::to_string(kCount - 1) : "");
+    }
 }
 
 TEST(Xml, RefusesNestingThatIsTooDeep)

@@ -34,9 +34,11 @@ protected:
         </popupdlg>
         <popupdlg name="inner" rect="0,0,400,300" bkgopacity="50">
             <fill color="#00FF00"/><button name="yes" rect="0,0,50,40"/>
-        </popupdlg>)");
+        </popupdlg>
+        <popupdlg name="plain" rect="c,c,100,100"><fill color="#0000FF"/></popupdlg>)");
     CPopupDlg outer{"outer"};
     CPopupDlg inner{"inner"};
+    CPopupDlg plain{"plain"};
     std::optional<int> outer_answer;
     std::optional<int> inner_answer;
 };
@@ -122,6 +124,29 @@ TEST_F(Popups, FollowTheScreenWhenItIsResized)
     EXPECT_EQ(device.ColorAt({899, 499}), dimmed);
     device.TapControl(IDYES);
     EXPECT_EQ(device.ColorAt({899, 499}), kWhite);
+}
+
+// Without a background of its own, what a dimming popup over it or a new size of the screen left behind
+// would stay around it.
+TEST_F(Popups, OneThatDoesNotDimKeepsTheScreenAroundItWhole)
+{
+    std::optional<int> plain_answer;
+    device.Start([&] { plain_answer = plain.DoModal(nullptr, kBindings); });
+    EXPECT_EQ(device.ColorAt({240, 320}), kBlue);
+    EXPECT_EQ(device.ColorAt({5, 5}), kWhite) << "not dimmed";
+
+    Run(inner, inner_answer);
+    device.PressKey(VK_ESCAPE);
+    EXPECT_EQ(inner_answer, IDCANCEL);
+    for (const Point around : {Point{5, 5}, {390, 290}, {479, 639}})
+        EXPECT_EQ(device.ColorAt(around), kWhite) << around.x << "," << around.y;
+
+    device.Resize({900, 500});
+    EXPECT_EQ(device.ColorAt({450, 250}), kBlue);
+    for (const Point around : {Point{5, 5}, {899, 499}})
+        EXPECT_EQ(device.ColorAt(around), kWhite) << around.x << "," << around.y;
+    device.PressKey(VK_ESCAPE);
+    EXPECT_EQ(plain_answer, IDCANCEL);
 }
 
 TEST_F(Popups, AllEndWhenTheProgramIsClosed)

@@ -243,10 +243,18 @@ TEST_F(ListView, DotsOfItsOwnEndOnlyATextThatIsTooLong)
 {
     WindowDC dc(device.GetFrame().GetHandle());
     DrawTextWithDots(dc, u"Short", {0, 0, 80, 20}, DT_SINGLELINE);
-    EXPECT_FALSE(device.Shows(u"..."));
     DrawTextWithDots(dc, u"Much too long for its place", {0, 20, 80, 40}, DT_SINGLELINE | DT_CENTER);
     device.Settle();
-    EXPECT_NEAR(device.FindText(u"...").value().rect.right, 80, 1);
+
+    std::vector<Rect> dots;
+    for (const test::ShownText& shown : device.GetTexts()) {
+        if (shown.text == u"...")
+            dots.push_back(shown.rect);
+    }
+    ASSERT_EQ(dots.size(), 1U) << device.DescribeTexts();
+    EXPECT_GE(dots[0].top, 20) << "only the long text, in the second row";
+    EXPECT_NEAR(dots[0].right, 80, 1);
+    EXPECT_TRUE(device.Shows(u"Short")) << device.DescribeTexts();
 }
 
 TEST_F(ListView, AsksOnlyForTheRowsThatItPaints)

@@ -46,6 +46,20 @@ TEST_F(ResPackage, FindsEntriesInAnyCaseAndTellsTwinsOfOneHashApart)
     EXPECT_EQ(package_.GetEntryName(*package_.Find(u"default.skn")), u"Default.skn");
 }
 
+TEST_F(ResPackage, AnswersNoOtherEntryForANameItLacks)
+{
+    const std::vector<test::PackageEntry> packages[] = {
+        {{u"AZ", "picture"}},
+        {{u"Default.skn", "text"}, {u"AZ", "picture"}, {u"none", ""}},
+    };
+    for (const auto& entries : packages) {
+        ASSERT_TRUE(Open(test::MakePackage(entries)));
+        EXPECT_EQ(Read(u"az"), "picture") << entries.size();
+        EXPECT_EQ(Read(u"B9"), "missing") << entries.size();
+        EXPECT_FALSE(package_.Find(u"B9")) << entries.size();
+    }
+}
+
 TEST_F(ResPackage, PrefersLooseFilesAndSharesCachedStreams)
 {
     ASSERT_TRUE(Open(test::MakePackage({{u"a", "packed a"}, {u"b", "packed b"}})));

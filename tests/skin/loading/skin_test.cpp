@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace orvane::skin {
 namespace {
 
@@ -20,12 +22,17 @@ class Skin : public testing::Test {
 protected:
     void Load(const std::string& elements, const std::string& attributes = R"(vga="1")")
     {
+        ASSERT_TRUE(TryLoad(elements, attributes));
+    }
+
+    bool TryLoad(const std::string& elements, const std::string& attributes = R"(vga="1")")
+    {
         const std::string dot = test::MakePaletteBitmap({1, 1}, [](Point) { return 255; });
         device_.WriteFile(u"\\a.tpk", test::MakePackage({{u"Default.skn", "<application " + attributes + ">" +
                                                                               elements + "</application>"},
                                                          {u"dot.bmp", dot},
                                                          {u"bad.bmp", "BM?"}}));
-        ASSERT_TRUE(skin_.LoadSkin(u"\\a"));
+        return skin_.LoadSkin(u"\\a");
     }
 
     CControlStyle& Control(std::string_view name)
@@ -74,6 +81,47 @@ TEST_F(Skin, NoElementTakesAfterItselfOrItsAncestor)
     ASSERT_TRUE(inner);
     EXPECT_FALSE(inner->GetNode()->first_child);
     EXPECT_THAT(ChildNames("self"), ElementsAre("child"));
+}
+
+TEST_F(Skin, RefusesADescriptionThatWouldMakeTooMuchOfItself)
+{
+    const struct {
+        std::string elements;
+        bool loads;
+    } cases[] = {
+        {test::MakeChainedTemplates(4, 50), false}, {test::MakeChainedTemplates(3, 50), false},
+        {test::MakeChainedTemplates(4, 10), true},  {test::MakeChainedTemplates(1, 2000), true},
+        {test::MakeNestedTemplates(2, 150), false}, {test::MakeNestedTemplates(2, 120), true},
+    };
+    for (const auto& [elements, loads] : cases) {
+        EXPECT_EQ(TryLoad(elements), loads) << elements.substr(0, 200);
+        EXPECT_EQ(skin_.FindElementStyle("screen", Type::Control) != nullptr, loads)
+            << elements.substr(0, 200);
+    }
+}
+
+// Looking each template up among thousands of siblings, or an element's own children up among thousands,
+// would take billions of steps here.
+TEST_F(Skin, ReadsLongListsOfElementsInLinearTime)
+{
+    constexpr int kCount = 100'000;
+    std::string after_the_one_before = R"(<macros/><control name="c0"/>)";
+    std::string children;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "c" + std::to_string(i);
+        if (i > 0)
+            after_the_one_before += R"(<control name="#c)" + std::to_string(i - 1) + "." + name + R"("/>)";
+        children += R"(<control name=")" + name + R"("/>)";
+    }
+    const std::string all_of_its_own = R"(<macros><control name="T">)" + children +
+                                       R"(</control></macros><control name="#T.screen">)" + children +
+                                       "</control>";
+
+    for (const std::string& elements : {after_the_one_before, all_of_its_own}) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(TryLoad(elements)) << "more than a skin may make of itself";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    }
 }
 
 TEST_F(Skin, DefaultsServeTheirTagOrMakeANewOne)

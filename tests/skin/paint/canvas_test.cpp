@@ -4,6 +4,7 @@
 #include "platform/window/paint.h"
 #include "platform/window/window.h"
 #include "skin/loading/skin.h"
+#include "skin/style/resource_styles.h"
 #include "tests/support/platform/scripted_device.h"
 #include "tests/support/skin/test_package.h"
 
@@ -31,6 +32,12 @@ protected:
 
     CImageStyle& Image(const std::string& attributes)
     {
+        Load(R"(<image name="i" )" + attributes + "/>");
+        return *skin_.FindElementStyle<CImageStyle>("i", SkinElementType::Image);
+    }
+
+    void Load(const std::string& elements)
+    {
         std::vector<ColorRef> digits;
         for (int digit = 0; digit < 8; ++digit)
             digits.push_back(Digit(digit));
@@ -45,10 +52,8 @@ protected:
                                                           return std::array{0, 255, 128}[at.x];
                                                       })},
             }));
-        skin_.LoadSkinText(R"(<application vga="1"><image name="i" )" + attributes + "/></application>",
-                           u"\\a");
+        skin_.LoadSkinText(R"(<application vga="1">)" + elements + "</application>", u"\\a");
         canvas_->FillAlpha({}, 0);
-        return *skin_.FindElementStyle<CImageStyle>("i", SkinElementType::Image);
     }
 
     Pixel565 At(Point at) const { return *canvas_->GetPixelPtr(at); }
@@ -86,6 +91,41 @@ TEST_F(Canvas, FillsMixWithWhatIsThere)
         fill();
         EXPECT_EQ(At({11, 11}), pixel);
     }
+}
+
+TEST_F(Canvas, GradientFillsRunDownOrAcrossWithinTheClip)
+{
+    Load(R"(<fill name="down" color="#000000" gradient="#F0F0F0"/>
+            <fill name="across" color="#000000" gradient="#F0F0F0" gradientType="1"/>)");
+    const auto fill = [&](std::string_view name, std::optional<Rect> clip = {}) {
+        canvas_->FillAlpha({}, kBlue);
+        const auto* style = skin_.FindElementStyle<CFillStyle>(name, SkinElementType::Fill);
+        ASSERT_TRUE(style && style->FillRect(*canvas_, Rect::OfSize(kSize), clip)) << name;
+    };
+    const auto grey = [&](Point at) {
+        const ColorRef color = From565(At(at));
+        EXPECT_EQ(BlueOf(color), RedOf(color)) << at.x << "," << at.y;
+        return int{RedOf(color)};
+    };
+
+    fill("down");
+    EXPECT_LT(grey({0, 0}), 16);
+    EXPECT_LT(grey({0, 0}), grey({0, 6}));
+    EXPECT_LT(grey({0, 6}), grey({0, 11}));
+    EXPECT_GT(grey({0, 11}), 0xF0 - 32);
+    // The dither's pattern repeats every 4 pixels.
+    for (const int y : {0, 6, 11})
+        EXPECT_EQ(At({1, y}), At({9, y})) << "along a row the colour stays";
+
+    fill("across");
+    EXPECT_LT(grey({0, 0}), grey({6, 0}));
+    EXPECT_LT(grey({6, 0}), grey({11, 0}));
+    for (const int x : {0, 6, 11})
+        EXPECT_EQ(At({x, 1}), At({x, 9})) << "down a column the colour stays";
+
+    fill("down", Rect{0, 0, 6, 12});
+    EXPECT_EQ(At({6, 11}), To565(kBlue)) << "outside the clip";
+    EXPECT_NE(At({5, 11}), To565(kBlue));
 }
 
 TEST_F(Canvas, FramesAndRoundedFillsKeepToTheirRectAndTheClip)

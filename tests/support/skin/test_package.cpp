@@ -57,4 +57,47 @@ std::string MakePaletteBitmap(Size size, const std::function<int(Point)>& pixel,
     return std::string(platform::AsText(out.Data()));
 }
 
+namespace {
+
+std::string TemplateName(int level)
+{
+    return "T" + std::to_string(level);
+}
+
+/// The element's name, taking after the template of the level before unless there is none.
+std::string NameAfter(int level, const std::string& name)
+{
+    return level == 0 ? name : "#" + TemplateName(level - 1) + "." + name;
+}
+
+} // namespace
+
+std::string MakeChainedTemplates(int levels, int width, std::string_view screen, std::string_view contents)
+{
+    std::string text = "<macros>";
+    for (int level = 0; level < levels; ++level) {
+        text += R"(<control name=")" + TemplateName(level) + R"(">)";
+        for (int i = 0; i < width; ++i)
+            text += R"(<control name=")" + NameAfter(level, "c" + std::to_string(i)) + R"("/>)";
+        text += "</control>";
+    }
+    return text + R"(</macros><control name=")" + NameAfter(levels, std::string(screen)) + R"(">)" +
+           std::string(contents) + "</control>";
+}
+
+std::string MakeNestedTemplates(int levels, int depth)
+{
+    std::string text = "<macros>";
+    for (int level = 0; level < levels; ++level) {
+        text += R"(<control name=")" + TemplateName(level) + R"(">)";
+        for (int i = 1; i < depth; ++i)
+            text += R"(<control name="n">)";
+        text += R"(<control name=")" + NameAfter(level, "n") + R"("/>)";
+        for (int i = 1; i < depth; ++i)
+            text += "</control>";
+        text += "</control>";
+    }
+    return text + R"(</macros><control name=")" + NameAfter(levels, "screen") + R"("/>)";
+}
+
 } // namespace orvane::test
