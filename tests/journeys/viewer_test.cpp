@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -196,16 +197,23 @@ TEST(Viewer, TellsTheProgressOfADecodeOnItsBarHalfASecondAfterTheStartAndHalfASe
     const auto post = [frame](const skin::Command& command) {
         platform::PostMessage(frame, platform::WM_COMMAND, command.ToWParam(), command.data);
     };
+    // A report that came after the loader had moved on would be dropped, as it should: so the loader waits
+    // until the frame has taken each one.
+    const auto send = [frame](const skin::Command& command) {
+        platform::SendMessage(frame, platform::WM_COMMAND, command.ToWParam(), command.data);
+    };
     ViewerPosition position;
     position.current = 0;
     CItemDecoder decoder({browser.GetItems(), browser.GetListView(), browser.GetLoader(),
                           browser.GetViewerSettings(), position, [&](const skin::Command& command) {
-                              const std::lock_guard lock(mutex);
+                              std::unique_lock lock(mutex);
                               news.push_back({platform::GetTickCount(), command});
-                              if (command.id == CMD_ITEM_LOADED)
+                              if (command.id == CMD_ITEM_LOADED) {
                                   held.push_back(command);
-                              else
-                                  post(command);
+                                  return;
+                              }
+                              lock.unlock();
+                              send(command);
                           }});
     browser.GetLoader().SetCallback([&](skin::ItemLoaderOp op, skin::ItemLoaderData data, int value) {
         if (op == skin::ItemLoaderOp::DecodePicture) {
@@ -217,11 +225,23 @@ TEST(Viewer, TellsTheProgressOfADecodeOnItsBarHalfASecondAfterTheStartAndHalfASe
     const LoaderTime loader_time(orvane, 100);
 
     orvane.OpenEntry(u"big");
-    ASSERT_TRUE(started);
+    // The decode goes on after the viewer has opened; its last reports are posted before its end is held.
+    const auto decoded = [&] {
+        const std::lock_guard lock(mutex);
+        return !held.empty();
+    };
+    for (int waited_ms = 0; !decoded() && waited_ms < 20000; ++waited_ms) {
+        orvane.Settle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::vector<std::pair<platform::Milliseconds, int>> reports;
-    for (const News& piece : news) {
-        if (piece.command.id == CMD_LOAD_PROGRESS)
-            reports.emplace_back(piece.at, static_cast<int>(piece.command.data));
+    {
+        const std::lock_guard lock(mutex);
+        ASSERT_TRUE(started);
+        for (const News& piece : news) {
+            if (piece.command.id == CMD_LOAD_PROGRESS)
+                reports.emplace_back(piece.at, static_cast<int>(piece.command.data));
+        }
     }
     ASSERT_GE(reports.size(), 2U) << news.size() << " pieces of news";
     EXPECT_GE(reports.front().first - *started, 500U);
@@ -233,7 +253,7 @@ TEST(Viewer, TellsTheProgressOfADecodeOnItsBarHalfASecondAfterTheStartAndHalfASe
     const auto& bar = *orvane.GetViewer().FindById<CProgressBar>(IDC_PROGRESS);
     EXPECT_TRUE(bar.IsVisible());
     EXPECT_EQ(bar.GetPos(), reports.back().second);
-    ASSERT_FALSE(held.empty());
+    ASSERT_TRUE(decoded());
     for (const skin::Command& command : held)
         post(command);
     orvane.Settle();
