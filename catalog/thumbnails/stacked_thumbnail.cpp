@@ -70,15 +70,17 @@ void DrawStack(CImageBuffer& stack, int count, const PictureSource& source)
 }
 
 /// Cut to its middle; but the middle of a strip, such as one of icons, may hold nothing of it, so that it is
-/// fitted inside on white instead, as its own cell fits it.
+/// fitted on white instead, as its own cell fits it, and within the frame, which would hide its ends.
 bool MakeSquare(const CImageBuffer& picture, CImageBuffer& square)
 {
     const Size side = GetFramedSize();
     if (!IsPanorama(picture.GetSize()))
         return imaging::ResizeImage(picture, square, side, imaging::ImageLoadFlag::Fill,
                                     imaging::CenterVertically::Yes);
+    const int framed_edges = 2 * (1 + BorderUnits(kFrameWidth));
     CImageBuffer fitted;
-    if (!imaging::ResizeImage(picture, fitted, side, imaging::ImageLoadFlag::Fit) ||
+    if (!imaging::ResizeImage(picture, fitted, {side.width - framed_edges, side.height - framed_edges},
+                              imaging::ImageLoadFlag::Fit) ||
         !ConvertToScreenDepth(fitted) || !square.Create(side, platform::kScreenBitsPerPixel))
         return false;
     skin::CBitmapCanvas canvas(square.GetDesc());

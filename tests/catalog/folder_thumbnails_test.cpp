@@ -107,8 +107,9 @@ TEST_F(FolderThumbnails, ShowTransparentPicturesOnWhiteAndStripsWhole)
     EXPECT_THAT(GetColorAt(stack, kFront), IsAbout(kRed));
     EXPECT_THAT(GetColorAt(stack, {9, 11}), IsAbout(Rgb(255, 255, 255)));
     EXPECT_THAT(GetColorAt(stack, kMiddle), IsAbout(Rgb(255, 255, 255)));
-    // The strip's right icon, fitted into the square at the back.
+    // The strip's right icon, fitted into the square at the back, and whole within its frame.
     EXPECT_THAT(GetColorAt(stack, {75, 26}), IsAbout(Rgb(0, 0, 255)));
+    EXPECT_THAT(GetColorAt(stack, {73, 26}), IsAbout(Rgb(0, 0, 255)));
 }
 
 TEST_F(FolderThumbnails, AFileIsTrustedUnlessItIsDamaged)
