@@ -39,6 +39,18 @@ struct RealProgram : testing::Test, VirtualDesktop {
         WriteDesktopFile(home.Path() / path, std::string(file.begin(), file.end()));
     }
 
+    /// One program for each picture, all at once, as a file manager opens them.
+    std::vector<std::unique_ptr<Process>> OpenAllAtOnce(const std::vector<fs::path>& pictures) const
+    {
+        std::vector<std::unique_ptr<Process>> programs;
+        programs.reserve(pictures.size());
+        for (const fs::path& picture : pictures) {
+            programs.push_back(std::make_unique<Process>(
+                std::vector<std::string>{BinDir() / "orvane", home.Path() / picture}, options));
+        }
+        return programs;
+    }
+
     /// Menu, Sort, "by Name": a setting that is written when the program ends.
     void ChooseSortByName() const
     {
@@ -91,13 +103,7 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
     for (int color = 0; color < 3; ++color)
         AddPhoto("Photos/" + std::to_string(color) + ".jpg", colors[color], {4000, 3000});
     for (int round = 0; round < kRounds; ++round) {
-        std::vector<std::unique_ptr<Process>> programs;
-        for (int color = 0; color < 3; ++color) {
-            programs.push_back(std::make_unique<Process>(
-                std::vector<std::string>{BinDir() / "orvane",
-                                         home.Path() / ("Photos/" + std::to_string(color) + ".jpg")},
-                options));
-        }
+        const auto programs = OpenAllAtOnce({"Photos/0.jpg", "Photos/1.jpg", "Photos/2.jpg"});
         const auto count_ended = [&] {
             return std::ranges::count_if(programs, [](const auto& program) { return program->HasEnded(); });
         };
@@ -109,6 +115,7 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
                 program->Signal(SIGTERM);
         }
         std::vector<int> statuses;
+        statuses.reserve(programs.size());
         for (const auto& program : programs)
             statuses.push_back(program->Wait().status);
         EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255)) << "round " << round;
@@ -140,12 +147,7 @@ TEST_F(RealProgram, StartsThatGiveWayLeaveEverySettingToTheRunningProgram)
     const auto before = stored();
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
-        std::vector<std::unique_ptr<Process>> starts;
-        for (int start = 0; start < 3; ++start) {
-            starts.push_back(std::make_unique<Process>(
-                std::vector<std::string>{BinDir() / "orvane", home.Path() / "Photos/red.jpg"}, options));
-        }
-        for (const auto& start : starts) {
+        for (const auto& start : OpenAllAtOnce({"Photos/red.jpg", "Photos/red.jpg", "Photos/red.jpg"})) {
             const ProcessResult result = start->Wait(5000);
             EXPECT_EQ(result.status, 255) << "round " << round;
             EXPECT_EQ(result.err, "") << "round " << round;
