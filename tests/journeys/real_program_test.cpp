@@ -3,16 +3,19 @@
 #include "tests/support/platform/virtual_desktop.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
 #include <regex>
 #include <thread>
+#include <tuple>
 
 namespace orvane::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::UnorderedElementsAre;
 
@@ -35,6 +38,39 @@ struct RealProgram : testing::Test, VirtualDesktop {
         const FileBytes file = MakeImageFile(size, color);
         WriteDesktopFile(home.Path() / path, std::string(file.begin(), file.end()));
     }
+
+    /// One program for each picture, all at once, as a file manager opens them.
+    std::vector<std::unique_ptr<Process>> OpenAllAtOnce(const std::vector<fs::path>& pictures) const
+    {
+        std::vector<std::unique_ptr<Process>> programs;
+        programs.reserve(pictures.size());
+        for (const fs::path& picture : pictures) {
+            programs.push_back(std::make_unique<Process>(
+                std::vector<std::string>{BinDir() / "orvane", home.Path() / picture}, options));
+        }
+        return programs;
+    }
+
+    /// Menu, Sort, "by Name": a setting that is written when the program ends.
+    void ChooseSortByName() const
+    {
+        const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "383"}, {"240", "255"}};
+        for (const auto& [x, y] : taps) {
+            RunTool({"xdotool", "mousemove", x, y, "click", "1"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    }
+
+    static bool IsSortedByName(const std::string& registry)
+    {
+        constexpr std::uint32_t kSortKey = 0x700;
+        constexpr std::uint32_t kByName = 0x100;
+        std::smatch flags;
+        return std::regex_search(registry, flags, std::regex("ShowFlags = ([0-9]+)")) &&
+               (std::stoul(flags[1].str()) & kSortKey) == kByName;
+    }
+
+    fs::path RegistryFile() const { return home.Path() / ".config/orvane/registry.ini"; }
 };
 
 TEST_F(RealProgram, ShowsAFolderTakesAClickStandsAloneAndEndsInOrder)
@@ -67,13 +103,7 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
     for (int color = 0; color < 3; ++color)
         AddPhoto("Photos/" + std::to_string(color) + ".jpg", colors[color], {4000, 3000});
     for (int round = 0; round < kRounds; ++round) {
-        std::vector<std::unique_ptr<Process>> programs;
-        for (int color = 0; color < 3; ++color) {
-            programs.push_back(std::make_unique<Process>(
-                std::vector<std::string>{BinDir() / "orvane",
-                                         home.Path() / ("Photos/" + std::to_string(color) + ".jpg")},
-                options));
-        }
+        const auto programs = OpenAllAtOnce({"Photos/0.jpg", "Photos/1.jpg", "Photos/2.jpg"});
         const auto count_ended = [&] {
             return std::ranges::count_if(programs, [](const auto& program) { return program->HasEnded(); });
         };
@@ -85,10 +115,51 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
                 program->Signal(SIGTERM);
         }
         std::vector<int> statuses;
+        statuses.reserve(programs.size());
         for (const auto& program : programs)
             statuses.push_back(program->Wait().status);
         EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255)) << "round " << round;
     }
+}
+
+// While a program runs, a file manager opens three pictures at once, three times over. The starts that give
+// way leave the settings file alone, and the running program's end stores what it changed beside what was
+// there.
+TEST_F(RealProgram, StartsThatGiveWayLeaveEverySettingToTheRunningProgram)
+{
+    const std::string favorite = "[HKLM\\Software\\TALVO\\Orvane\\Favorites\\RecentFiles]\n"
+                                 "FCount = 1\n"
+                                 "File0 = \"\\\\Home\\\\Photos\"\n";
+    WriteDesktopFile(RegistryFile(), favorite);
+    AddPhoto("Photos/red.jpg", kRed);
+    Process first({BinDir() / "orvane", home.Path() / "Photos"}, options);
+    const std::string window = TakeWindow("Talvo Orvane");
+    EXPECT_TRUE(ComesToShow(kRed));
+    ChooseSortByName();
+
+    // A file replaced atomically is a new file, however quickly it was written.
+    const auto stored = [&] {
+        struct stat status {};
+        EXPECT_EQ(stat(RegistryFile().c_str(), &status), 0);
+        return std::tuple(status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
+                          ReadDesktopFile(RegistryFile()));
+    };
+    const auto before = stored();
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& start : OpenAllAtOnce({"Photos/red.jpg", "Photos/red.jpg", "Photos/red.jpg"})) {
+            const ProcessResult result = start->Wait(5000);
+            EXPECT_EQ(result.status, 255) << "round " << round;
+            EXPECT_EQ(result.err, "") << "round " << round;
+        }
+    }
+    EXPECT_EQ(stored(), before);
+
+    RunTool({"xdotool", "windowclose", window});
+    EXPECT_EQ(first.Wait(5000).status, 0);
+    const std::string registry = ReadDesktopFile(RegistryFile());
+    EXPECT_TRUE(IsSortedByName(registry));
+    EXPECT_THAT(registry, HasSubstr(favorite));
 }
 
 // Without its display the program still ends in order, and writes the folder's cache.
@@ -116,23 +187,12 @@ TEST_F(RealProgram, EndsInOrderWhenAnotherProgramDestroysItsWindow)
     const std::string window = TakeWindow("Talvo Orvane");
     EXPECT_TRUE(ComesToShow(kRed));
 
-    // Menu, Sort, "by Name": a setting that is written when the program ends.
-    const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "383"}, {"240", "255"}};
-    for (const auto& [x, y] : taps) {
-        RunTool({"xdotool", "mousemove", x, y, "click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
+    ChooseSortByName();
     RunTool({"xdotool", "windowclose", window});
     const ProcessResult result = program.Wait(5000);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-
-    constexpr std::uint32_t kSortKey = 0x700;
-    constexpr std::uint32_t kByName = 0x100;
-    std::smatch flags;
-    const std::string registry = ReadDesktopFile(home.Path() / ".config/orvane/registry.ini");
-    ASSERT_TRUE(std::regex_search(registry, flags, std::regex("ShowFlags = ([0-9]+)")));
-    EXPECT_EQ(std::stoul(flags[1].str()) & kSortKey, kByName);
+    EXPECT_TRUE(IsSortedByName(ReadDesktopFile(RegistryFile())));
 }
 
 TEST_F(RealProgram, NamesTheSkinThatItCannotLoad)
