@@ -55,6 +55,7 @@ public:
               },
               MemoryPressureFiles::OfThisProcess(), false)
     {
+        SDL_AddEventWatch(WakeAfterLoss, this);
     }
 
     /// The signals are watched to the last, so that a signal still ends a shutdown that hangs. The kernel
@@ -69,6 +70,7 @@ public:
         }
         memory_.reset();
         signals_.reset();
+        SDL_DelEventWatch(WakeAfterLoss, this);
     }
 
     Size GetSize() const override
@@ -88,10 +90,27 @@ public:
     std::optional<DisplayEvent> PollEvent() override;
     void Wait(std::optional<std::uint32_t> timeout_ms, WaitReason reason) override;
 
+    /// SDL wakes its wait through a connection to the display of its own, whose loss Xlib answers with exit()
+    /// on the waking thread. Once the display is gone the event is only queued: the wait no longer sleeps.
+    /// A wait that was under way when the display went keeps pumping, and each pump ends with a marker event
+    /// on the UI thread, when SDL does not wake anyone: the wake is queued then.
+    static int WakeAfterLoss(void* data, SDL_Event* event)
+    {
+        auto* const self = static_cast<SdlDisplay*>(data);
+        if (event->type == SDL_POLLSENTINEL && WasX11DisplayLost() && self->is_woken_ &&
+            !self->is_wake_queued_.exchange(true)) {
+            SDL_Event wake{.type = SDL_USEREVENT};
+            SDL_PeepEvents(&wake, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        }
+        return 0;
+    }
+
     void Wake() override
     {
         SDL_Event event{.type = SDL_USEREVENT};
-        if (!is_woken_.exchange(true))
+        if (is_woken_.exchange(true))
+            return;
+        if (!WasX11DisplayLost())
             SDL_PushEvent(&event);
     }
 
@@ -137,6 +156,7 @@ private:
     bool is_surface_stale_ = true;
     std::optional<std::uint32_t> last_idle_reset_;
     std::atomic<bool> is_woken_ = false;
+    std::atomic<bool> is_wake_queued_ = false;
     std::optional<SignalWatcher> signals_;
     std::atomic<bool> is_memory_low_ = false;
     std::optional<MemoryPressureWatcher> memory_;
@@ -182,6 +202,13 @@ void SdlDisplay::Wait(std::optional<std::uint32_t> timeout_ms, WaitReason /*reas
     const std::uint32_t timeout =
         std::min(timeout_ms.value_or(kLongest), input_.GetTimeToNext().value_or(kLongest));
     SDL_Event event;
+    if (WasX11DisplayLost()) {
+        // Nothing more comes from the display; only a wake or the time can end the wait, so it naps.
+        constexpr std::uint32_t kNapMs = 10;
+        SDL_Delay(std::min(timeout, kNapMs));
+        is_woken_ = false;
+        return;
+    }
     if (SDL_WaitEventTimeout(&event, timeout >= kLongest ? -1 : static_cast<int>(timeout)))
         Handle(event);
 }
