@@ -21,7 +21,8 @@ AsideCopy::~AsideCopy()
 ErrorCode AsideCopy::SetAside()
 {
     constexpr int kAsideNames = 256;
-    ErrorCode error = foundation::PathExists(path_) ? ErrorCode::AlreadyExists : ErrorCode::Success;
+    ErrorCode error =
+        foundation::PathExists(path_, NameMatch::Exact) ? ErrorCode::AlreadyExists : ErrorCode::Success;
     for (int number = 0; number < kAsideNames && error == ErrorCode::AlreadyExists; ++number) {
         aside_path_ = Format(u"%s.$%X", path_, number);
         error = MoveFile(path_, aside_path_);
