@@ -175,7 +175,8 @@ void CBrowserWnd::RemoveVanishedEntries(std::span<const ItemId> ids)
             continue;
         if (FolderInfo* folder = item->GetOwner() ? item->GetOwner()->GetFolderInfo() : nullptr)
             folder->MarkChanged();
-        if (!foundation::PathExists(item->GetPath()))
+        // The name was listed: a twin in another case that is still there is another file.
+        if (!foundation::PathExists(item->GetPath(), platform::NameMatch::Exact))
             items_.RemoveAt(index);
     }
     if (items_.GetCount() != count) {

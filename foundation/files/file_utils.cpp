@@ -57,7 +57,7 @@ ErrorCode MoveEmptyFolder(std::u16string_view from, std::u16string_view to)
 
 ErrorCode CopyThenDelete(std::u16string_view from, std::u16string_view to, FileAttributes attributes)
 {
-    const bool replaces = PathExists(to);
+    const bool replaces = PathExists(to, NameMatch::Exact);
     const ErrorCode copy_error =
         attributes.Has(FileAttribute::Link) ? CopyLink(from, to) : CopyFile(from, to, IfExists::Replace);
     if (copy_error != ErrorCode::Success)
@@ -88,9 +88,9 @@ bool CFindFile::FindNext()
     return true;
 }
 
-bool PathExists(std::u16string_view path)
+bool PathExists(std::u16string_view path, platform::NameMatch match)
 {
-    return static_cast<bool>(GetFileAttributes(path));
+    return static_cast<bool>(GetFileAttributes(path, match));
 }
 
 bool IsDirectory(std::u16string_view path)

@@ -20,7 +20,7 @@ private:
     platform::FileSearch search_;
 };
 
-bool PathExists(std::u16string_view path);
+bool PathExists(std::u16string_view path, platform::NameMatch match = platform::NameMatch::AnyCase);
 bool IsDirectory(std::u16string_view path);
 bool FileMatchExists(std::u16string_view pattern);
 bool HasFolderMatch(std::u16string_view pattern);

@@ -240,8 +240,9 @@ ErrorCode File::Close()
 
 Result<File> CreateFile(std::u16string_view path, FileAccess access, FileShare share, FileCreation creation)
 {
-    const auto location =
-        Locate(path, creation == FileCreation::OpenExisting ? FileCall::Open : FileCall::Create);
+    const bool opens = creation == FileCreation::OpenExisting || creation == FileCreation::TruncateExisting;
+    const auto location = Locate(path, opens ? FileCall::Open : FileCall::Create,
+                                 opens ? NameMatch::AnyCase : NameMatch::Exact);
     if (!location)
         return location.error();
     auto descriptor = OpenDescriptor(*location, access, creation);
@@ -296,7 +297,7 @@ ErrorCode NameFile(File& file, std::u16string_view path)
     File::Open* const open = file.open_.get();
     if (!open)
         return ErrorCode::InvalidHandle;
-    const auto target = Locate(path, FileCall::Move);
+    const auto target = Locate(path, FileCall::Move, NameMatch::Exact);
     if (const ErrorCode error = target ? CheckVacant(*target) : target.error(); error != ErrorCode::Success)
         return error;
     if (const ErrorCode error = LinkDescriptor(open->descriptor.Get(), target->desktop_path);

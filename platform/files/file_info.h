@@ -27,6 +27,15 @@ enum class FileAttribute : std::uint32_t {
 };
 using FileAttributes = Flags<FileAttribute>;
 
+/// How the last name of a path is found; the folders above it match in any case, an exact match first.
+enum class NameMatch {
+    /// An exact match first, else one in another case: for a name that someone wrote, perhaps on a handheld.
+    AnyCase,
+    /// Only as written, or as the file system itself matches: for a name that was listed or is to be made,
+    /// whose twin in another case is another file. The program's own hidden names still match in any case.
+    Exact,
+};
+
 /// What the device knows of a file or folder. Times are in UTC.
 struct FindData {
     FileAttributes attributes;

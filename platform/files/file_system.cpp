@@ -89,9 +89,9 @@ ErrorCode CheckReplaceable(const Location& target, const Location& source)
 
 } // namespace
 
-Result<FindData> GetFileInformation(std::u16string_view path)
+Result<FindData> GetFileInformation(std::u16string_view path, NameMatch match)
 {
-    const auto location = Locate(path);
+    const auto location = Locate(path, match);
     if (!location || !location->Exists())
         return location ? location->absence : location.error();
     if (location->IsMountPoint())
@@ -103,9 +103,9 @@ Result<FindData> GetFileInformation(std::u16string_view path)
     return describer.Describe(location->status, std::move(name));
 }
 
-Result<FileAttributes> GetFileAttributes(std::u16string_view path)
+Result<FileAttributes> GetFileAttributes(std::u16string_view path, NameMatch match)
 {
-    const auto information = GetFileInformation(path);
+    const auto information = GetFileInformation(path, match);
     if (!information)
         return information.error();
     return information->attributes;
@@ -133,7 +133,7 @@ ErrorCode DeleteFile(std::u16string_view path)
 
 ErrorCode CreateDirectory(std::u16string_view path)
 {
-    const auto folder = Locate(path, FileCall::CreateDirectory);
+    const auto folder = Locate(path, FileCall::CreateDirectory, NameMatch::Exact);
     if (const ErrorCode error = folder ? CheckVacant(*folder) : folder.error(); error != ErrorCode::Success)
         return error;
     return NoteIfAdded(CheckCall(mkdir(folder->desktop_path.c_str(), kPermissionBits)), folder->desktop_path);
@@ -155,7 +155,7 @@ ErrorCode MoveFile(std::u16string_view from, std::u16string_view to)
     const auto source = LocateExisting(from, FileCall::Move);
     if (const ErrorCode error = source ? CheckMovable(*source) : source.error(); error != ErrorCode::Success)
         return error;
-    const auto target = Locate(to);
+    const auto target = Locate(to, NameMatch::Exact);
     if (!target)
         return target.error();
     if (target->desktop_path == source->desktop_path && !target->IsMountPoint())
@@ -170,7 +170,7 @@ ErrorCode MoveFile(std::u16string_view from, std::u16string_view to)
 
 ErrorCode DeleteAndRenameFile(std::u16string_view target_path, std::u16string_view source_path)
 {
-    const auto target = Locate(target_path, FileCall::Replace);
+    const auto target = Locate(target_path, FileCall::Replace, NameMatch::Exact);
     const auto source = Locate(source_path);
     if (!target || !source)
         return target ? source.error() : target.error();
@@ -192,7 +192,7 @@ ErrorCode DeleteAndRenameFile(std::u16string_view target_path, std::u16string_vi
 ErrorCode CopyLink(std::u16string_view from, std::u16string_view to)
 {
     const auto source = LocateExisting(from, FileCall::Open);
-    const auto target = source ? Locate(to, FileCall::Create) : source.error();
+    const auto target = source ? Locate(to, FileCall::Create, NameMatch::Exact) : source.error();
     if (const ErrorCode error = target ? CheckVacant(*target) : target.error(); error != ErrorCode::Success)
         return error;
     std::array<char, PATH_MAX + 1> content{};
@@ -231,9 +231,9 @@ bool IsWithinFolder(std::u16string_view path, std::u16string_view folder)
     return true;
 }
 
-Result<std::string> ToDesktopPath(std::u16string_view path)
+Result<std::string> ToDesktopPath(std::u16string_view path, NameMatch match)
 {
-    auto location = Locate(path);
+    auto location = Locate(path, match);
     if (!location)
         return location.error();
     return std::move(location->desktop_path);

@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
-// Paths are the device's: backslashes, names in any case (an exact match first). One that holds ".." or "/"
+// Paths are the device's: backslashes, names in any case (an exact match first). A name that a call makes is
+// taken only as it is written, so that a twin in another case stays another file. One that holds ".." or "/"
 // is refused with `InvalidName`. Any thread may call.
 namespace orvane::platform {
 
-Result<FileAttributes> GetFileAttributes(std::u16string_view path);
+Result<FileAttributes> GetFileAttributes(std::u16string_view path, NameMatch match = NameMatch::AnyCase);
 
 /// The record that a listing would give, with the name as it is stored.
-Result<FindData> GetFileInformation(std::u16string_view path);
+Result<FindData> GetFileInformation(std::u16string_view path, NameMatch match = NameMatch::AnyCase);
 
 /// Only a file's `ReadOnly` can be stored. `Hidden` follows from the name, and the rest is ignored.
 ErrorCode SetFileAttributes(std::u16string_view path, FileAttributes attributes);
@@ -48,6 +49,6 @@ bool IsSameFile(std::u16string_view a, std::u16string_view b);
 bool IsWithinFolder(std::u16string_view path, std::u16string_view folder);
 
 /// For handing a file, which need not exist yet, to a desktop program or library.
-Result<std::string> ToDesktopPath(std::u16string_view path);
+Result<std::string> ToDesktopPath(std::u16string_view path, NameMatch match = NameMatch::AnyCase);
 
 } // namespace orvane::platform

@@ -64,11 +64,19 @@ std::optional<std::string> FindEntry(const std::string& folder, std::u16string_v
     return undotted ? undotted : FindNameNoCase(folder, u'.' + std::u16string(name));
 }
 
-void FollowNames(Location& location, const Names& names)
+/// Whether the last name is taken only as it is written.
+bool IsExact(NameMatch match, const Names& names)
+{
+    return match == NameMatch::Exact && !names.empty() && !IsOwnHiddenName(names.back());
+}
+
+void FollowNames(Location& location, const Names& names, NameMatch match)
 {
     location.desktop_path = location.mount.desktop_path;
-    for (const std::u16string_view name : names) {
-        const auto entry = FindEntry(location.desktop_path, name);
+    const std::size_t matched = IsExact(match, names) ? names.size() - 1 : names.size();
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::u16string_view name = names[index];
+        const auto entry = index < matched ? FindEntry(location.desktop_path, name) : std::nullopt;
         location.desktop_path =
             JoinDesktopPath(location.desktop_path, entry ? *entry : GetStoredName(name).value_or(""));
     }
@@ -79,12 +87,15 @@ void FollowNames(Location& location, const Names& names)
 }
 
 /// Nearly every missing path is a new name in a folder that is there as it was written: only that name needs
-/// looking for, in any case.
-bool FollowLastName(Location& location, std::u16string_view name)
+/// looking for, in any case, and an exact one is simply not there.
+bool FollowLastName(Location& location, const Names& names, NameMatch match)
 {
+    const std::u16string_view name = names.back();
     if (location.absence != ErrorCode::FileNotFound || IsOwnHiddenName(name))
         return false;
     const std::string folder = GetDesktopParent(location.desktop_path);
+    if (IsExact(match, names))
+        return IsDesktopFolder(folder);
     // The name as written is missing already.
     const auto entry = FindNameInFolder(folder, name);
     if (!entry)
@@ -145,7 +156,7 @@ std::optional<std::string> GetStoredName(std::u16string_view device_name)
     return name && IsOwnHiddenName(device_name) ? '.' + *name : name;
 }
 
-Result<Location> Locate(std::u16string_view path)
+Result<Location> Locate(std::u16string_view path, NameMatch match)
 {
     Location location;
     location.device_path = Tidy(path);
@@ -170,10 +181,10 @@ Result<Location> Locate(std::u16string_view path)
             return location;
         const bool is_in_root = location.mount.device_path.empty() && names.size() < 2;
         if (!names.empty() && (!is_in_root || looked_for_new_volumes) &&
-            FollowLastName(location, names.back()))
+            FollowLastName(location, names, match))
             return location;
         if (!location.mount.device_path.empty() || looked_for_new_volumes) {
-            FollowNames(location, names);
+            FollowNames(location, names, match);
             return location;
         }
         mount = mounts.FindMount(location.device_path);
@@ -189,11 +200,11 @@ Result<std::string> GetWrittenDesktopPath(std::u16string_view path)
     return JoinAsWritten(*mount, GetNamesBelow(*mount, tidy));
 }
 
-Result<Location> Locate(std::u16string_view path, FileCall call)
+Result<Location> Locate(std::u16string_view path, FileCall call, NameMatch match)
 {
     if (const ErrorCode error = AskFileCallHook(call, path); error != ErrorCode::Success)
         return error;
-    return Locate(path);
+    return Locate(path, match);
 }
 
 Result<Location> LocateExisting(std::u16string_view path, FileCall call)

@@ -34,14 +34,14 @@ struct Location {
 };
 
 /// Fails only for a path that cannot name anything.
-Result<Location> Locate(std::u16string_view path);
+Result<Location> Locate(std::u16string_view path, NameMatch match = NameMatch::AnyCase);
 
 /// What the path means if each of its names is there as it is written, as is nearly always the case; unlike
 /// `Locate`, it does not look. Whoever finds nothing there must ask `Locate`.
 Result<std::string> GetWrittenDesktopPath(std::u16string_view path);
 
 /// Asks the hook first.
-Result<Location> Locate(std::u16string_view path, FileCall call);
+Result<Location> Locate(std::u16string_view path, FileCall call, NameMatch match = NameMatch::AnyCase);
 Result<Location> LocateExisting(std::u16string_view path, FileCall call);
 
 /// A place where something new can be made: free, and in a folder that exists.

@@ -32,7 +32,7 @@ std::u16string MakeHiddenName(std::u16string_view target)
 /// Clearing up after a failure is not one of the calls that the hook can fail.
 void Unlink(std::u16string_view path)
 {
-    if (const auto desktop_path = ToDesktopPath(path))
+    if (const auto desktop_path = ToDesktopPath(path, NameMatch::Exact))
         unlink(desktop_path->c_str());
 }
 
@@ -160,9 +160,10 @@ ErrorCode CopyFile(std::u16string_view from, std::u16string_view to, IfExists if
     const auto information = source ? source->GetInformation() : source.error();
     if (!information)
         return information.error();
-    if (if_exists == IfExists::Fail && GetFileAttributes(to))
+    const bool exists = static_cast<bool>(GetFileAttributes(to, NameMatch::Exact));
+    if (if_exists == IfExists::Fail && exists)
         return ErrorCode::FileExists;
-    if (IsSameFile(from, to))
+    if (exists && IsSameFile(from, to))
         return ErrorCode::SharingViolation;
 
     auto pending = PendingFile::Create(to);

@@ -11,7 +11,10 @@ using namespace platform;
 
 AsideCopy::~AsideCopy()
 {
-    if (!is_armed_ || !foundation::PathExists(source_))
+    // With nothing set aside and nothing made, the path may lead to a twin in another case, which is another
+    // file.
+    if (!is_armed_ || !foundation::PathExists(source_) ||
+        (aside_path_.empty() && !foundation::PathExists(path_, NameMatch::Exact)))
         return;
     OverrideReadOnly(path_, [&] {
         return aside_path_.empty() ? DeleteFile(path_) : DeleteAndRenameFile(path_, aside_path_);
@@ -21,7 +24,8 @@ AsideCopy::~AsideCopy()
 ErrorCode AsideCopy::SetAside()
 {
     constexpr int kAsideNames = 256;
-    ErrorCode error = foundation::PathExists(path_) ? ErrorCode::AlreadyExists : ErrorCode::Success;
+    ErrorCode error =
+        foundation::PathExists(path_, NameMatch::Exact) ? ErrorCode::AlreadyExists : ErrorCode::Success;
     for (int number = 0; number < kAsideNames && error == ErrorCode::AlreadyExists; ++number) {
         aside_path_ = Format(u"%s.$%X", path_, number);
         error = MoveFile(path_, aside_path_);

@@ -32,7 +32,7 @@ Overlap FindOverlapOnDisk(const CShellItem& item, const std::u16string& source, 
     if (has_contents && IsWithinFolder(folder, source))
         return Overlap::IntoItself;
     // Nearly always nothing is there, and this is the only look at the disk.
-    if (!GetFileAttributes(target))
+    if (!GetFileAttributes(target, NameMatch::Exact))
         return Overlap::None;
     if (IsSameFile(GetParentPath(source), folder))
         return Overlap::OwnFolder;
@@ -167,13 +167,13 @@ CFileOperation::Outcome CFileOperation::RenameOver(const Transfer& transfer)
 void CFileOperation::NoteArrival(const Transfer& transfer)
 {
     if (IsMoving())
-        moved_targets_.insert(ToLower(transfer.target));
+        moved_targets_.emplace(ToLower(transfer.target), transfer.target);
 }
 
 /// For two paths of the file system; `Done` also when nothing is in the way.
 CFileOperation::Outcome CFileOperation::PrepareFileOverwrite(const Transfer& transfer)
 {
-    const auto existing = GetFileInformation(transfer.target);
+    const auto existing = GetFileInformation(transfer.target, NameMatch::Exact);
     if (!existing)
         return Outcome::Done;
     return PrepareOverwrite(transfer, GetFileInformation(transfer.source).value_or({}), *existing);
@@ -191,8 +191,10 @@ CFileOperation::Outcome CFileOperation::PrepareOverwrite(const Transfer& transfe
     }
     if (existing.IsDirectory())
         return Fail(IDS_CANNOT_OVERWRITE, transfer.target, {ErrorCode::AccessDenied}, MayContinue::Yes);
-    // Two of the selection have one name, and the first of them is nowhere else any more.
-    if (moved_targets_.contains(ToLower(transfer.target)))
+    // Two of the selection have one name, and the first of them is nowhere else any more. Names that differ
+    // in case are one only where the file system makes them one.
+    const auto [moved, end] = moved_targets_.equal_range(ToLower(transfer.target));
+    if (std::any_of(moved, end, [&](const auto& entry) { return IsSameFile(entry.second, transfer.target); }))
         return Fail(IDS_CANNOT_OVERWRITE, transfer.target, {ErrorCode::FileExists}, MayContinue::Yes);
 
     return transfer == agreed_overwrite_ || ConfirmOverwrite(transfer, source, existing) ? Outcome::Done

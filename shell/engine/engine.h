@@ -7,7 +7,7 @@
 #include "shell/engine/target_names.h"
 #include "shell/plugins/crypt_module.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 namespace orvane::shell {
 
@@ -137,8 +137,8 @@ private:
     std::vector<const CShellItem*> open_folders_; ///< Sources that go once their contents have.
     std::vector<bool> has_arrived_;               ///< By index in the list.
     std::u16string kept_path_; ///< The latest source that stays, with the folders above it.
-    std::unordered_set<std::u16string> moved_targets_; ///< In lower case.
-    std::optional<Transfer> agreed_overwrite_;         ///< If renaming fails, copying does not ask again.
+    std::unordered_multimap<std::u16string, std::u16string> moved_targets_; ///< By their paths in lower case.
+    std::optional<Transfer> agreed_overwrite_; ///< If renaming fails, copying does not ask again.
 
     ErrorCode first_failure_ = ErrorCode::Success;
     bool is_cancelled_ = false;

@@ -62,7 +62,8 @@ Result<ShellStreamPtr> CFsFolder::OpenWrite(const CShellItem* folder, std::u16st
     auto path = GetEntryPath(folder, name);
     if (!path)
         return path.error();
-    if (auto existing = GetFileInformation(*path); existing && if_exists == IfExists::Fail) {
+    if (auto existing = GetFileInformation(*path, NameMatch::Exact);
+        existing && if_exists == IfExists::Fail) {
         data = std::move(*existing);
         return ErrorCode::FileExists;
     }

@@ -371,5 +371,122 @@ TEST(FileOperations, TheCacheCleanUpCanBeCancelled)
     EXPECT_EQ(count_left(), 1);
 }
 
+/// Two different pictures whose names differ only in case, as a desktop keeps them.
+class CaseTwins : public PictureFolder {
+public:
+    CaseTwins()
+    {
+        AddPicture(u"\\Twins\\a.jpg", "red");
+        AddPicture(u"\\Twins\\A.jpg", "green");
+    }
+
+    /// Each file of the folder, named by the picture whose bytes it holds.
+    std::map<std::string, std::string> FindPictures(std::u16string_view folder) const
+    {
+        std::map<std::string, std::string> pictures;
+        for (const std::string& name : List(folder)) {
+            const std::string content = ReadFile(std::u16string(folder) + u"\\" + platform::FromUtf8(name));
+            const auto known =
+                std::ranges::find(pictures_, content, &std::pair<std::string, std::string>::second);
+            pictures[name] = known == pictures_.end() ? "?" : known->first;
+        }
+        return pictures;
+    }
+
+    void AddPicture(std::u16string_view path, std::string_view colour)
+    {
+        static const std::map<std::string_view, ColorRef> colours = {
+            {"red", kRed}, {"green", kGreen}, {"blue", kBlue}, {"yellow", kYellow}};
+        // Made under a name of its own, so that no twin is there yet.
+        const std::size_t last = path.rfind(u'\\');
+        const std::u16string made = std::u16string(path.substr(0, last)) + u"\\new.jpg";
+        AddPhoto(made, colours.at(colour));
+        pictures_.emplace_back(colour, ReadFile(made));
+        std::filesystem::rename(DesktopPath(made),
+                                DesktopPath(path.substr(0, last)) / ToUtf8(path.substr(last + 1)));
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> pictures_;
+};
+
+TEST(FileOperations, CaseTwinsAreOpenedAndDeletedEachAsItself)
+{
+    CaseTwins orvane;
+    orvane.Launch(u"\\Twins");
+    orvane.OpenEntry(u"A");
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kGreen));
+    orvane.ShowTools();
+    orvane.TapShown(viewer::IDC_BACK);
+    orvane.OpenEntry(u"a");
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kRed));
+
+    const auto delete_shown = [&] {
+        orvane.ShowTools();
+        orvane.TapShown(CMD_MENU);
+        orvane.Choose({u"File", u"Delete"});
+        orvane.TapText(u"Delete");
+        orvane.WaitForLoader();
+    };
+    delete_shown();
+    EXPECT_THAT(orvane.List(u"\\Twins"), ElementsAre("A.jpg"));
+    EXPECT_EQ(orvane.GetShownPicture(), u"A.jpg");
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kGreen));
+    delete_shown();
+    EXPECT_THAT(orvane.List(u"\\Twins"), ElementsAre());
+    EXPECT_TRUE(orvane.IsBrowserShown());
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre());
+}
+
+TEST(FileOperations, EachCaseTwinLeavesTheListAsItIsDeleted)
+{
+    CaseTwins orvane;
+    orvane.Launch(u"\\Twins");
+    for (const auto& [name, color] : {std::pair{u"a", kRed}, {u"A", kGreen}}) {
+        SCOPED_TRACE(ToUtf8(name));
+        orvane.ChooseFromEntryMenu(name, {u"File", u"Delete"});
+        EXPECT_TRUE(IsNear(orvane.GetPromptThumbnail(shell::IDC_FIRST_FILE), color));
+        orvane.Answer({u"Delete"});
+        EXPECT_FALSE(std::ranges::count(orvane.GetEntries(), std::u16string(name)) != 0);
+    }
+    EXPECT_THAT(orvane.List(u"\\Twins"), ElementsAre());
+}
+
+TEST(FileOperations, ACaseTwinIsCopiedOrMovedBesideTheOtherAndOverwritesOnlyItsNamesake)
+{
+    for (const std::u16string command : {u"Copy to Folder", u"Move to Folder"}) {
+        SCOPED_TRACE(ToUtf8(command));
+        CaseTwins orvane;
+        orvane.AddPicture(u"\\Keep\\A.jpg", "yellow");
+        orvane.Launch(u"\\Twins");
+        orvane.CheckEntries({u"a", u"A"});
+        orvane.ChooseFromActionsMenu({command});
+        orvane.TapText(u"Keep");
+        // Only A has a namesake there, and the prompt shows that one.
+        EXPECT_TRUE(IsNear(orvane.GetPromptThumbnail(shell::IDC_FIRST_FILE), kYellow))
+            << orvane.DescribeTexts();
+        EXPECT_TRUE(IsNear(orvane.GetPromptThumbnail(shell::IDC_SECOND_FILE), kGreen));
+        orvane.Answer({u"Overwrite"});
+
+        EXPECT_THAT(orvane.FindPictures(u"\\Keep"),
+                    ElementsAre(std::pair{"A.jpg", "green"}, std::pair{"a.jpg", "red"}));
+        EXPECT_EQ(orvane.List(u"\\Twins").size(), command == u"Copy to Folder" ? 2U : 0U);
+        EXPECT_EQ(orvane.GetEntries().size(), orvane.List(u"\\Twins").size());
+    }
+}
+
+TEST(FileOperations, ACaseTwinIsCopiedToANewNameBesideItsTwinOnACardToo)
+{
+    CaseTwins orvane;
+    orvane.AddPicture(u"\\Card\\a.jpg", "blue");
+    orvane.Launch(u"\\Twins");
+    orvane.ChooseFromEntryMenu(u"A", {u"File", u"Move to Folder"});
+    orvane.Answer({u"Card"});
+    EXPECT_THAT(orvane.FindPictures(u"\\Card"),
+                ElementsAre(std::pair{"A.jpg", "green"}, std::pair{"a.jpg", "blue"}));
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"a"));
+    EXPECT_THAT(orvane.List(u"\\Twins"), ElementsAre("a.jpg"));
+}
+
 } // namespace
 } // namespace orvane::test

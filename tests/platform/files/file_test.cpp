@@ -102,7 +102,7 @@ TEST_F(Files, MovingNeverReplacesAndStaysOnItsVolume)
     device.WriteFile(kB, "b");
     device.WriteFile(card + u"\\c", "c");
 
-    EXPECT_EQ(MoveFile(kA, u"\\Temp\\B"), ErrorCode::AlreadyExists);
+    EXPECT_EQ(MoveFile(kA, kB), ErrorCode::AlreadyExists);
     EXPECT_EQ(MoveFile(kA, u"\\None\\a"), ErrorCode::PathNotFound);
     EXPECT_EQ(MoveFile(kA, card + u"\\a"), ErrorCode::NotSameDevice);
     EXPECT_EQ(MoveFile(card + u"\\c", device.AddCard(u"Two") + u"\\c"), ErrorCode::NotSameDevice);

@@ -7,6 +7,7 @@
 #include "platform/text/format.h"
 #include "tests/support/platform/test_device.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -98,6 +99,40 @@ TEST_F(Paths, MatchWithoutCaseAlsoInAFolderLargeEnoughToBeIndexed)
     ASSERT_EQ(DeleteFile(u"\\temp\\été\\new.jpg"), ErrorCode::Success);
     EXPECT_EQ(GetFileAttributes(u"\\temp\\été\\NEW.JPG").error(), ErrorCode::FileNotFound);
     EXPECT_EQ(GetFileAttributes(u"\\temp\\none\\a.jpg").error(), ErrorCode::PathNotFound);
+}
+
+TEST_F(Paths, ANameToBeMadeIsTakenAsWrittenBesideATwinInAnotherCase)
+{
+    // The folder is named in another case too: only the last name is taken as written.
+    constexpr std::u16string_view kTwin = u"\\temp\\A.jpg";
+    constexpr std::u16string_view kSource = u"\\Temp\\b.jpg";
+    const auto write = [](FileCreation creation) {
+        auto file = CreateFile(kTwin, FileAccess::Write, FileShare::None, creation);
+        return file ? file->Write(AsBytes("new")) : file.error();
+    };
+    const std::pair<std::string_view, std::function<ErrorCode()>> cases[] = {
+        {"write", [&] { return WriteFileBytes(kTwin, AsBytes("new")); }},
+        {"create new", [&] { return write(FileCreation::CreateNew); }},
+        {"create always", [&] { return write(FileCreation::CreateAlways); }},
+        {"open always", [&] { return write(FileCreation::OpenAlways); }},
+        {"copy", [&] { return CopyFile(kSource, kTwin, IfExists::Fail); }},
+        {"move", [&] { return MoveFile(kSource, kTwin); }},
+        {"replace", [&] { return DeleteAndRenameFile(kTwin, kSource); }},
+        {"make a folder", [&] { return CreateDirectory(kTwin); }},
+    };
+    for (const auto& [call, make] : cases) {
+        SCOPED_TRACE(call);
+        fs::remove_all(temp);
+        test::WriteDesktopFile(temp / "a.jpg", "a");
+        test::WriteDesktopFile(temp / "b.jpg", "new");
+        EXPECT_EQ(GetFileAttributes(kTwin, NameMatch::Exact).error(), ErrorCode::FileNotFound);
+        EXPECT_EQ(Read(kTwin), "a");
+
+        EXPECT_EQ(make(), ErrorCode::Success);
+        EXPECT_EQ(test::ReadDesktopFile(temp / "a.jpg"), "a");
+        EXPECT_TRUE(fs::exists(temp / "A.jpg"));
+        EXPECT_EQ(GetFileInformation(kTwin)->name, u"A.jpg");
+    }
 }
 
 TEST_F(Paths, OwnHiddenNamesAreStoredWithADotUnlessTheyAreThereWithout)

@@ -123,6 +123,28 @@ protected:
         }
     }
 
+    void InstallLoom()
+    {
+        device.InstallModule("cipherloom", u"Cipherloom.dll");
+        foundation::CRegKey key(u"Software\\Talvo\\Rover\\Modules");
+        ASSERT_TRUE(key.Open(u"Cipherloom", foundation::RegAccess::Write));
+        key.SetString(u"Library", u"\\Windows\\Cipherloom.dll");
+    }
+
+    static std::pair<ErrorCode, ScriptedDialogs> RunCrypt(FileOpCommand command,
+                                                          const std::vector<std::u16string_view>& names)
+    {
+        std::vector<ShellItemPtr> items;
+        std::vector<const CShellItem*> pointers;
+        for (const std::u16string_view name : names) {
+            items.push_back(*ItemFromPath(std::u16string(kSource) + u'\\' + std::u16string(name)));
+            pointers.push_back(items.back().get());
+        }
+        ScriptedDialogs dialogs;
+        const ErrorCode result = FileOperation({.command = command, .items = pointers}, dialogs);
+        return {result, dialogs};
+    }
+
     test::TestDevice device;
     std::u16string card_;
     Files originals_;
@@ -249,27 +271,12 @@ TEST_F(FileOperationFaults, OneRecordCopiedIntoItsOwnFolderBecomesTheNextFreeCop
 
 TEST_F(FileOperationFaults, EncryptsAndDecryptsThroughThePlugInAndKeepsWhatItFailsOn)
 {
-    device.InstallModule("cipherloom", u"Cipherloom.dll");
-    foundation::CRegKey key(u"Software\\Talvo\\Rover\\Modules");
-    ASSERT_TRUE(key.Open(u"Cipherloom", foundation::RegAccess::Write));
-    key.SetString(u"Library", u"\\Windows\\Cipherloom.dll");
+    InstallLoom();
     Lay(u"\\Dst", false);
     test::WriteDesktopFile(device.DesktopPath(kSource) / "fail.jpg", "half of this goes");
     test::WriteDesktopFile(device.DesktopPath(kSource) / "old.jpg.loom", "already");
 
-    const auto run = [&](FileOpCommand command, std::vector<std::u16string_view> names) {
-        std::vector<ShellItemPtr> items;
-        std::vector<const CShellItem*> pointers;
-        for (const std::u16string_view name : names) {
-            items.push_back(*ItemFromPath(std::u16string(kSource) + u'\\' + std::u16string(name)));
-            pointers.push_back(items.back().get());
-        }
-        ScriptedDialogs dialogs;
-        const ErrorCode result = FileOperation({.command = command, .items = pointers}, dialogs);
-        return std::pair{result, dialogs};
-    };
-
-    auto [result, dialogs] = run(FILEOP_ENCRYPT, {u"a.jpg", u"Sub", u"fail.jpg", u"old.jpg.loom"});
+    auto [result, dialogs] = RunCrypt(FILEOP_ENCRYPT, {u"a.jpg", u"Sub", u"fail.jpg", u"old.jpg.loom"});
     EXPECT_EQ(result, ErrorCode{40});
     EXPECT_THAT(dialogs.explanations, testing::ElementsAre(u"The loom broke."));
     EXPECT_THAT(dialogs.informed, testing::ElementsAre(u"3 file(s) were successfully encrypted.\n"
@@ -282,13 +289,28 @@ TEST_F(FileOperationFaults, EncryptsAndDecryptsThroughThePlugInAndKeepsWhatItFai
     EXPECT_EQ(tree.at("fail.jpg"), "half of this goes");
     EXPECT_FALSE(tree.contains("fail.jpg.loom"));
 
-    std::tie(result, dialogs) = run(FILEOP_DECRYPT, {u"a.jpg.loom", u"Sub", u"b.jpg"});
+    std::tie(result, dialogs) = RunCrypt(FILEOP_DECRYPT, {u"a.jpg.loom", u"Sub", u"b.jpg"});
     EXPECT_EQ(result, ErrorCode::Success);
     EXPECT_THAT(dialogs.informed, testing::ElementsAre(u"3 file(s) were successfully decrypted.\n"
                                                        u"1 file(s) were skipped (they were not encrypted)."));
     tree = ReadTree(kSource);
     for (const auto& [name, content] : originals_)
         EXPECT_EQ(tree.at(name), content) << name;
+}
+
+TEST_F(FileOperationFaults, APlugInThatFailsLeavesATwinOfItsTargetInAnotherCaseAlone)
+{
+    InstallLoom();
+    Lay(u"\\Dst", false);
+    test::WriteDesktopFile(device.DesktopPath(kSource) / "refuse.jpg", "stays");
+    test::WriteDesktopFile(device.DesktopPath(kSource) / "REFUSE.JPG.loom", "another file");
+
+    const auto [result, dialogs] = RunCrypt(FILEOP_ENCRYPT, {u"refuse.jpg"});
+    EXPECT_EQ(result, ErrorCode{40});
+    const Files tree = ReadTree(kSource);
+    for (const auto& [name, content] : Files{{"refuse.jpg", "stays"}, {"REFUSE.JPG.loom", "another file"}})
+        EXPECT_EQ(tree.contains(name) ? tree.at(name) : "gone", content) << name;
+    EXPECT_FALSE(tree.contains("refuse.jpg.loom"));
 }
 
 TEST_F(FileOperationFaults, APathTooLongIsRefusedAndNotCut)

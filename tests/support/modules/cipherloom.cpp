@@ -2,7 +2,7 @@
 //
 // It sees device paths, as the real one does, and finds the device's files from where it was installed: in
 // \Windows, one level below the device's root. A source whose name holds "fail" makes it write half its
-// target and answer an error of its own.
+// target and answer an error of its own; one whose name holds "refuse" makes it answer that error at once.
 
 #include "tests/support/modules/device_root.h"
 
@@ -46,6 +46,8 @@ std::uint32_t Turn(const Context& context, const char16_t* source, bool remove_s
 {
     const std::string from = ToDesktop(context, source);
     const std::string to = encrypt ? from + ".loom" : from.substr(0, from.size() - kSuffixLength);
+    if (from.find("refuse") != std::string::npos)
+        return kOwnError;
     std::ifstream in(from, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())
