@@ -19,8 +19,7 @@ ImageLoadOptions MakeEntryOptions(const ImageLoadOptions& stack_options)
                      ImageLoadFlag::FirstPictureOnly, ImageLoadFlag::Abortable};
     options.SetThumbnailBox(GetFramedSize());
     options.progress = stack_options.progress;
-    // The list's cells, black by default, would make a transparent picture a black square in its frame.
-    options.background = kStackedBackground;
+    options.background = stack_options.background;
     return options;
 }
 
@@ -40,8 +39,8 @@ ImageResult StackEntries(const CItemList& list, CImageBuffer& picture, const Ima
         return result == imaging::IMG_OK && entry_picture.HasBitmap();
     };
 
-    const ImageResult result =
-        ComposeStackedThumbnail(picture, list.GetCount(), load_entry_picture, GetStackSize());
+    const ImageResult result = ComposeStackedThumbnail(picture, list.GetCount(), load_entry_picture,
+                                                       GetStackSize(), options.background);
     if (!aborted)
         return result;
     picture.Free();

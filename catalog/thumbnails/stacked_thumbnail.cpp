@@ -35,11 +35,11 @@ bool CreateKeyed(CImageBuffer& picture, Size size)
     return true;
 }
 
-bool LoadFramed(CImageBuffer& picture, const PictureSource& source, Layer layer)
+bool LoadFramed(CImageBuffer& picture, const PictureSource& source, Layer layer, ColorRef background)
 {
     if (!source(picture, layer) || !ConvertToScreenDepth(picture))
         return false;
-    MakeFramedThumbnail(picture);
+    MakeFramedThumbnail(picture, background);
     return true;
 }
 
@@ -50,7 +50,7 @@ void DrawTilted(const CImageBuffer& framed, CImageBuffer& stack, Point at)
         BlendArgbOnto(static_cast<const ArgbBuffer&>(*tilted), stack, at);
 }
 
-void DrawStack(CImageBuffer& stack, int count, const PictureSource& source)
+void DrawStack(CImageBuffer& stack, int count, const PictureSource& source, ColorRef background)
 {
     const Size size = stack.GetSize();
     const int top = size.height / 20;
@@ -59,19 +59,20 @@ void DrawStack(CImageBuffer& stack, int count, const PictureSource& source)
 
     skin::CBitmapCanvas canvas(stack.GetDesc());
     CImageBuffer framed;
-    if (count > Back && LoadFramed(framed, source, Back)) {
+    if (count > Back && LoadFramed(framed, source, Back, background)) {
         canvas.DrawImage({size.width - framed.GetWidth(), back_top}, framed.GetView());
         middle_left = (size.width - framed.GetWidth()) / 2;
     }
-    if (LoadFramed(framed, source, Middle))
+    if (LoadFramed(framed, source, Middle, background))
         canvas.DrawImage({middle_left, top}, framed.GetView());
-    if (LoadFramed(framed, source, Front))
+    if (LoadFramed(framed, source, Front, background))
         DrawTilted(framed, stack, {0, top});
 }
 
 /// Cut to its middle; but the middle of a strip, such as one of icons, may hold nothing of it, so that it is
-/// fitted on white instead, as its own cell fits it, and within the frame, which would hide its ends.
-bool MakeSquare(const CImageBuffer& picture, CImageBuffer& square)
+/// fitted instead, as its own cell fits it, and within the frame, which would hide its ends. The bands beside
+/// it are of the colour that its own transparent parts show.
+bool MakeSquare(const CImageBuffer& picture, CImageBuffer& square, ColorRef background)
 {
     const Size side = GetFramedSize();
     if (!IsPanorama(picture.GetSize()))
@@ -84,7 +85,7 @@ bool MakeSquare(const CImageBuffer& picture, CImageBuffer& square)
         !ConvertToScreenDepth(fitted) || !square.Create(side, platform::kScreenBitsPerPixel))
         return false;
     skin::CBitmapCanvas canvas(square.GetDesc());
-    canvas.FillAlpha(std::nullopt, kStackedBackground);
+    canvas.FillAlpha(std::nullopt, background);
     canvas.DrawImage({(side.width - fitted.GetWidth()) / 2, (side.height - fitted.GetHeight()) / 2},
                      fitted.GetView());
     return true;
@@ -102,12 +103,12 @@ Size GetFramedSize()
     return {BorderUnits(kFramedSide), BorderUnits(kFramedSide)};
 }
 
-void MakeFramedThumbnail(CImageBuffer& picture)
+void MakeFramedThumbnail(CImageBuffer& picture, ColorRef background)
 {
     const platform::Milliseconds start = platform::GetTickCount();
     CImageBuffer square;
     if (picture.GetSize() != GetFramedSize() && !picture.GetState().Has(imaging::ImageStateFlag::Composed) &&
-        MakeSquare(picture, square))
+        MakeSquare(picture, square, background))
         picture.MoveFrom(square);
     if (!ConvertToScreenDepth(picture))
         return;
@@ -121,7 +122,8 @@ void MakeFramedThumbnail(CImageBuffer& picture)
         foundation::DebugTrace(u"%S : %d\n", "MakeThumbnail", elapsed);
 }
 
-ImageResult ComposeStackedThumbnail(CImageBuffer& picture, int count, const PictureSource& source, Size size)
+ImageResult ComposeStackedThumbnail(CImageBuffer& picture, int count, const PictureSource& source, Size size,
+                                    ColorRef background)
 {
     if (count <= 0)
         return imaging::IMGERR_NO_IMAGE;
@@ -130,8 +132,8 @@ ImageResult ComposeStackedThumbnail(CImageBuffer& picture, int count, const Pict
     if (count > 1) {
         if (!CreateKeyed(stack, size))
             return imaging::IMGERR_NO_MEMORY;
-        DrawStack(stack, count, source);
-    } else if (!LoadFramed(stack, source, Front)) {
+        DrawStack(stack, count, source, background);
+    } else if (!LoadFramed(stack, source, Front, background)) {
         const int side = size.height - BorderUnits(kSingleMargin);
         if (!CreateKeyed(stack, {side, side}))
             return imaging::IMGERR_NO_MEMORY;

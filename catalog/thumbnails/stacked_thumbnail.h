@@ -9,8 +9,6 @@ namespace orvane::catalog {
 /// A thumbnail with this state is drawn without its pixels of `kThumbnailKeyColor`.
 inline constexpr imaging::ImageStateFlag kKeyedThumbnail = imaging::ImageStateFlag::Owner28;
 inline constexpr ColorRef kThumbnailKeyColor = Rgb(255, 0, 255);
-/// What shows through the transparent parts of a stacked picture, as through its frame.
-inline constexpr ColorRef kStackedBackground = Rgb(255, 255, 255);
 
 /// The state of a stack: it is neither scaled nor cut to its cell.
 inline constexpr imaging::ImageStateFlags kStackedThumbnailState{kKeyedThumbnail,
@@ -23,13 +21,15 @@ using PictureSource = std::function<bool(imaging::CImageBuffer& picture, int ind
 Size GetStackSize();
 Size GetFramedSize();
 
-/// Cuts the picture to a square, or fits a strip into one, and frames it in white, inside a black line.
-void MakeFramedThumbnail(imaging::CImageBuffer& picture);
+/// Cuts the picture to a square, or fits a strip into one on `background`, and frames it in white, inside a
+/// black line.
+void MakeFramedThumbnail(imaging::CImageBuffer& picture, ColorRef background);
 
 /// Stacks the first three of `count` pictures, the first in front and tilted. A single one is only framed. A
-/// picture that cannot be decoded is left out.
+/// picture that cannot be decoded is left out. `background` is what the source decodes transparent pictures
+/// over, and it fills the bands beside a fitted strip as well.
 imaging::ImageResult ComposeStackedThumbnail(imaging::CImageBuffer& picture, int count,
-                                             const PictureSource& source, Size size);
+                                             const PictureSource& source, Size size, ColorRef background);
 
 /// A keyed thumbnail made smaller for a cell that it does not fit: each pixel is the average of the pixels
 /// that it covers, those of the key colour left out, and `alpha` holds how much of it they cover. False

@@ -82,7 +82,7 @@ TEST_F(FolderThumbnails, FewerOrBrokenPicturesGiveASmallerStack)
     EXPECT_EQ(Item(u"Q").GetInfoLine(), u"1 Images");
 }
 
-TEST_F(FolderThumbnails, ShowTransparentPicturesOnWhiteAndStripsWhole)
+TEST_F(FolderThumbnails, ShowTheStacksBackgroundThroughTransparentPicturesAndStripsWhole)
 {
     // The newest has a red middle, the next nothing at all, the oldest a strip of two blue icons with an
     // empty middle.
@@ -103,13 +103,21 @@ TEST_F(FolderThumbnails, ShowTransparentPicturesOnWhiteAndStripsWhole)
         SetAge(path, age++);
     }
     Browse(u"\\P");
-    const imaging::CImageBuffer& stack = LoadThumbnail(u"S");
+    constexpr ColorRef kBackground = Rgb(40, 80, 120);
+    imaging::ImageLoadOptions options = ThumbnailOptions();
+    options.background = kBackground;
+    ASSERT_EQ(list.LoadThumbnail(list.FindByName(u"S"), options), IMG_OK);
+    const imaging::CImageBuffer& stack = *Item(u"S").GetImage(LockSlot::Thumbnail);
+
     EXPECT_THAT(GetColorAt(stack, kFront), IsAbout(kRed));
-    EXPECT_THAT(GetColorAt(stack, {9, 11}), IsAbout(Rgb(255, 255, 255)));
-    EXPECT_THAT(GetColorAt(stack, kMiddle), IsAbout(Rgb(255, 255, 255)));
-    // The strip's right icon, fitted into the square at the back, and whole within its frame.
+    EXPECT_THAT(GetColorAt(stack, {9, 11}), IsAbout(kBackground));
+    EXPECT_THAT(GetColorAt(stack, kMiddle), IsAbout(kBackground));
+    // The strip's right icon, fitted into the square at the back, and whole within its frame; above it the
+    // background, and around that the white frame.
     EXPECT_THAT(GetColorAt(stack, {75, 26}), IsAbout(Rgb(0, 0, 255)));
     EXPECT_THAT(GetColorAt(stack, {73, 26}), IsAbout(Rgb(0, 0, 255)));
+    EXPECT_THAT(GetColorAt(stack, {70, 15}), IsAbout(kBackground));
+    EXPECT_THAT(GetColorAt(stack, {77, 15}), IsAbout(Rgb(255, 255, 255)));
 }
 
 TEST_F(FolderThumbnails, AFileIsTrustedUnlessItIsDamaged)

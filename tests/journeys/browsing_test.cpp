@@ -246,6 +246,36 @@ TEST(Browsing, ASelectedFolderRowKeepsItsFillBehindTheFolderIcon)
     EXPECT_TRUE(IsNear(plain_corner, plain_row));
 }
 
+TEST(Browsing, InCheckBoxModeARowsBoxCoversNeitherItsStackNorItsTexts)
+{
+    Journey orvane;
+    for (const char16_t* name : {u"a.jpg", u"b.jpg", u"c.jpg"})
+        orvane.AddPhoto(std::u16string(u"\\Photos\\Trip\\") + name, kRed);
+    orvane.AddPhoto(u"\\Photos\\A picture with a name too long for its row.jpg", kBlue);
+    orvane.Launch(u"\\Photos");
+    orvane.CheckEntries({u"Trip"});
+    for (const Size screen : {Size{480, 640}, Size{800, 480}, Size{240, 320}}) {
+        orvane.Resize(screen);
+        const Rect box = orvane.GetEntryRect(u"Trip", skin::ItemPart::CheckBox);
+        ASSERT_FALSE(box.IsEmpty()) << screen.width;
+        EXPECT_FALSE(box.Intersects(orvane.GetEntryRect(u"Trip", skin::ItemPart::Image))) << screen.width;
+        EXPECT_FALSE(box.Intersects(orvane.GetEntryRect(u"Trip", skin::ItemPart::Text))) << screen.width;
+        const Rect picture_box =
+            orvane.GetEntryRect(u"A picture with a name too long for its row", skin::ItemPart::CheckBox);
+        EXPECT_FALSE(picture_box.Intersects(
+            orvane.GetEntryRect(u"A picture with a name too long for its row", skin::ItemPart::Text)))
+            << screen.width;
+
+        // Nothing of the stack's pictures shows around the box's mark.
+        int red = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x)
+                red += IsNear(orvane.ColorAt({x, y}), kRed) ? 1 : 0;
+        }
+        EXPECT_EQ(red, 0) << screen.width;
+    }
+}
+
 TEST(Browsing, ShowsThePicturesOfAnAlbumAndReturnsToWhereItWasOpened)
 {
     Journey orvane;
