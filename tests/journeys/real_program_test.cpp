@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <regex>
+#include <span>
 #include <thread>
 #include <tuple>
 
@@ -21,16 +22,22 @@ using testing::UnorderedElementsAre;
 
 struct RealProgram : testing::Test, VirtualDesktop {
     /// Whether the screen comes to show a patch of the colour.
-    bool ComesToShow(ColorRef color) const
+    /// Whether the screen shows a patch of one of the colours.
+    bool Shows(std::span<const ColorRef> colors) const
     {
         constexpr int kPatchPixels = 1000;
-        return Eventually([&] {
-            const std::string rgb = RunTool({"import", "-silent", "-window", "root", "-depth", "8", "rgb:-"});
+        const std::string rgb = RunTool({"import", "-silent", "-window", "root", "-depth", "8", "rgb:-"});
+        return std::ranges::any_of(colors, [&](ColorRef color) {
             int count = 0;
             for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
                 count += IsNear(Rgb(rgb[i], rgb[i + 1], rgb[i + 2]), color);
             return count >= kPatchPixels;
         });
+    }
+
+    bool ComesToShow(ColorRef color) const
+    {
+        return Eventually([&] { return Shows(std::span(&color, 1)); });
     }
 
     void AddPhoto(const fs::path& path, ColorRef color, Size size = {640, 480}) const
@@ -108,17 +115,23 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
             return std::ranges::count_if(programs, [](const auto& program) { return program->HasEnded(); });
         };
         ASSERT_TRUE(Eventually([&] { return count_ended() == 2; })) << "round " << round;
-        // Until its window is up, the program is not yet listening for the signal to end.
+        // The one left is signalled only once it shows its picture: that is the start under test, not an end
+        // in the middle of it.
         TakeWindow("Talvo Orvane");
+        ASSERT_TRUE(Eventually([&] { return Shows(colors); })) << "round " << round;
         for (const auto& program : programs) {
             if (!program->HasEnded())
                 program->Signal(SIGTERM);
         }
         std::vector<int> statuses;
+        std::string errors;
         statuses.reserve(programs.size());
-        for (const auto& program : programs)
-            statuses.push_back(program->Wait().status);
-        EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255)) << "round " << round;
+        for (const auto& program : programs) {
+            const ProcessResult result = program->Wait();
+            statuses.push_back(result.status);
+            errors += result.err;
+        }
+        EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255)) << "round " << round << ": " << errors;
     }
 }
 
