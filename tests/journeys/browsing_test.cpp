@@ -18,6 +18,15 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// "Photos" with a subfolder "Trip" of three pictures of one colour, beside which lies `loose`.
+void AddTripBesidePicture(Journey& orvane, ColorRef trip_color, std::u16string_view loose,
+                          ColorRef loose_color)
+{
+    for (const char16_t* name : {u"a.jpg", u"b.jpg", u"c.jpg"})
+        orvane.AddPhoto(std::u16string(u"\\Photos\\Trip\\") + name, trip_color);
+    orvane.AddPhoto(u"\\Photos\\" + std::u16string(loose), loose_color);
+}
+
 std::u16string Numbered(std::u16string_view before, int number, std::u16string_view after = u"")
 {
     const std::string digits = std::to_string(number);
@@ -173,9 +182,7 @@ TEST(Browsing, BothLooksFillTheirCells)
 TEST(Browsing, InTheIconsLookAFolderShowsItsWholeStackAndItsName)
 {
     Journey orvane;
-    for (const char16_t* name : {u"a.jpg", u"b.jpg", u"c.jpg"})
-        orvane.AddPhoto(std::u16string(u"\\Photos\\Trip\\") + name, kBlue);
-    orvane.AddPhoto(u"\\Photos\\red.jpg", kRed);
+    AddTripBesidePicture(orvane, kBlue, u"red.jpg", kRed);
     orvane.Launch(u"\\Photos");
     orvane.ChooseFromMainMenu({u"Options", u"Icons View"});
     for (const Size screen : {Size{240, 320}, Size{800, 480}}) {
@@ -249,9 +256,7 @@ TEST(Browsing, ASelectedFolderRowKeepsItsFillBehindTheFolderIcon)
 TEST(Browsing, InCheckBoxModeARowsBoxCoversNeitherItsStackNorItsTexts)
 {
     Journey orvane;
-    for (const char16_t* name : {u"a.jpg", u"b.jpg", u"c.jpg"})
-        orvane.AddPhoto(std::u16string(u"\\Photos\\Trip\\") + name, kRed);
-    orvane.AddPhoto(u"\\Photos\\A picture with a name too long for its row.jpg", kBlue);
+    AddTripBesidePicture(orvane, kRed, u"A picture with a name too long for its row.jpg", kBlue);
     orvane.Launch(u"\\Photos");
     orvane.CheckEntries({u"Trip"});
     for (const Size screen : {Size{480, 640}, Size{800, 480}, Size{240, 320}}) {
