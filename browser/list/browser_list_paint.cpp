@@ -76,7 +76,33 @@ bool DrawThumbnail(CCanvas& canvas, const CItem& item, const Rect& rect, std::op
     return true;
 }
 
+/// An info line that is wider than its room loses fields from its start, so that its end, a picture's size,
+/// stays whole: "12/29/26  |  12.3M" where "4000x3000 |  12/29/26  |  12.3M" does not fit. Its last field
+/// alone is cut at its end, as any text.
+std::u16string_view FitInfoLine(std::u16string_view line, platform::Font font, int width)
+{
+    while (platform::GetTextExtent(font, line).width > width) {
+        const std::size_t bar = line.find(u'|');
+        if (bar == std::u16string_view::npos)
+            break;
+        line.remove_prefix(bar + 1);
+        line.remove_prefix(std::min(line.find_first_not_of(u' '), line.size()));
+    }
+    return line;
+}
+
 } // namespace
+
+void CBrowserListView::DrawItemText(const ListItemInfo& info, const Rect& rect)
+{
+    if (info.sub_item != kInfoColumn || info.mode == ListMode::Icons) {
+        CListView::DrawItemText(info, rect);
+        return;
+    }
+    ListItemInfo fitted = info;
+    fitted.text = FitInfoLine(info.text, info.font, rect.Width());
+    CListView::DrawItemText(fitted, rect);
+}
 
 void CBrowserListView::DrawItem(const ListItemInfo& info, const Rect& clip)
 {
