@@ -76,7 +76,7 @@ bool DrawThumbnail(CCanvas& canvas, const CItem& item, const Rect& rect, std::op
     return true;
 }
 
-/// An info line that is wider than its room loses fields from its start, so that its end, a picture's size,
+/// A picture's info line that is wider than its room loses fields from its start, so that its end, the size,
 /// stays whole: "12/29/26  |  12.3M" where "4000x3000 |  12/29/26  |  12.3M" does not fit. Its last field
 /// alone is cut at its end, as any text.
 std::u16string_view FitInfoLine(std::u16string_view line, platform::Font font, int width)
@@ -95,7 +95,9 @@ std::u16string_view FitInfoLine(std::u16string_view line, platform::Font font, i
 
 void CBrowserListView::DrawItemText(const ListItemInfo& info, const Rect& rect)
 {
-    if (info.sub_item != kInfoColumn || info.mode == ListMode::Icons) {
+    // A folder's counts go together: "3 Folders" alone would hide its pictures.
+    const CItem* const item = items_.GetItem(info.item);
+    if (info.sub_item != kInfoColumn || info.mode == ListMode::Icons || !item || !item->IsPicture()) {
         CListView::DrawItemText(info, rect);
         return;
     }
