@@ -76,7 +76,35 @@ bool DrawThumbnail(CCanvas& canvas, const CItem& item, const Rect& rect, std::op
     return true;
 }
 
+/// A picture's info line that is wider than its room loses fields from its start, so that its end, the size,
+/// stays whole: "12/29/26  |  12.3M" where "4000x3000 |  12/29/26  |  12.3M" does not fit. Its last field
+/// alone is cut at its end, as any text.
+std::u16string_view FitInfoLine(std::u16string_view line, platform::Font font, int width)
+{
+    while (platform::GetTextExtent(font, line).width > width) {
+        const std::size_t bar = line.find(u'|');
+        if (bar == std::u16string_view::npos)
+            break;
+        line.remove_prefix(bar + 1);
+        line.remove_prefix(std::min(line.find_first_not_of(u' '), line.size()));
+    }
+    return line;
+}
+
 } // namespace
+
+void CBrowserListView::DrawItemText(const ListItemInfo& info, const Rect& rect)
+{
+    // A folder's counts go together: "3 Folders" alone would hide its pictures.
+    const CItem* const item = items_.GetItem(info.item);
+    if (info.sub_item != kInfoColumn || info.mode == ListMode::Icons || !item || !item->IsPicture()) {
+        CListView::DrawItemText(info, rect);
+        return;
+    }
+    ListItemInfo fitted = info;
+    fitted.text = FitInfoLine(info.text, info.font, rect.Width());
+    CListView::DrawItemText(fitted, rect);
+}
 
 void CBrowserListView::DrawItem(const ListItemInfo& info, const Rect& clip)
 {

@@ -15,9 +15,6 @@ namespace {
 constexpr int kStackWidth = 80;
 constexpr int kFolderRowMargin = 5;
 
-constexpr int kNameColumn = 0;
-constexpr int kInfoColumn = 1;
-
 /// A picked folder is shown in whatever look there is.
 std::optional<ViewLook> GetLookOf(BrowseMode mode)
 {

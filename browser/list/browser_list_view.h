@@ -36,6 +36,9 @@ public:
     void Paint(skin::CCanvas& canvas, const Rect& clip) override;
 
 private:
+    static constexpr int kNameColumn = 0;
+    static constexpr int kInfoColumn = 1;
+
     platform::LResult Notify(platform::NotifyHeader& notification) override;
     /// The browser does not filter, so typing must not mark the names as if they matched.
     void OnChar(char16_t /*character*/) override {}
@@ -45,6 +48,7 @@ private:
     // browser_list_paint.cpp
     void DrawItem(const skin::ListItemInfo& info, const Rect& clip) override;
     void DrawItemIcon(const skin::ListItemInfo& info, const Rect& rect) override;
+    void DrawItemText(const skin::ListItemInfo& info, const Rect& rect) override;
     void DrawMissingThumbnail(skin::CCanvas& canvas, int index, const Rect& rect) const;
 
     template <typename Style>

@@ -9,6 +9,8 @@
 #include "skin/string_ids.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace orvane::skin {
 
@@ -37,6 +39,97 @@ constexpr std::size_t kTitleCapacity = 128;
 constexpr std::size_t kFormatCapacity = 255;
 constexpr std::size_t kTextCapacity = 1024;
 constexpr std::size_t kMaxFormattedLength = 2047;
+
+/// A word is not shortened below this many characters.
+constexpr std::size_t kShortestWord = 12;
+constexpr std::u16string_view kCut = u"...";
+
+bool IsSpace(char16_t c)
+{
+    return c == u' ' || c == u'\n' || c == u'\t' || c == u'\r';
+}
+
+/// Moves `at` off the second half of a surrogate pair.
+std::size_t OnCharacter(std::u16string_view text, std::size_t at)
+{
+    return at > 0 && at < text.size() && text[at] >= 0xDC00 && text[at] <= 0xDFFF ? at - 1 : at;
+}
+
+/// `keep` characters of the text, its start and its end, with "..." between them.
+std::u16string CutMiddle(std::u16string_view text, std::size_t keep)
+{
+    if (keep >= text.size())
+        return std::u16string(text);
+    const std::size_t head = OnCharacter(text, keep - keep / 2);
+    const std::size_t tail = OnCharacter(text, text.size() - keep / 2);
+    return std::u16string(text.substr(0, head)).append(kCut).append(text.substr(tail));
+}
+
+/// Every word longer than `longest` loses its middle: a name is told by its start and its extension.
+std::u16string CutLongWords(std::u16string_view text, std::size_t longest)
+{
+    std::u16string cut;
+    for (std::size_t at = 0; at < text.size();) {
+        const bool space = IsSpace(text[at]);
+        std::size_t end = at;
+        while (end < text.size() && IsSpace(text[end]) == space)
+            ++end;
+        const std::u16string_view run = text.substr(at, end - at);
+        cut += space ? std::u16string(run) : CutMiddle(run, longest);
+        at = end;
+    }
+    return cut;
+}
+
+std::size_t GetLongestWord(std::u16string_view text)
+{
+    std::size_t longest = 0;
+    std::size_t length = 0;
+    for (const char16_t c : text) {
+        length = IsSpace(c) ? 0 : length + 1;
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
+/// The largest of [low, high] for which `fits` holds, which it does for all below one that it holds for;
+/// none when it holds for none.
+std::optional<std::size_t> FindLargest(std::size_t low, std::size_t high,
+                                       const std::function<bool(std::size_t)>& fits)
+{
+    std::optional<std::size_t> found;
+    while (low <= high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (fits(middle)) {
+            found = middle;
+            low = middle + 1;
+        } else if (middle == 0) {
+            break;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return found;
+}
+
+/// The text, shortened in its middle until `fits` says so: first its longest words, so that a long name
+/// leaves room for the reason and the question after it, then the text as a whole, which keeps its end.
+std::u16string FitText(std::u16string_view text, const std::function<bool(std::u16string_view)>& fits)
+{
+    if (fits(text))
+        return std::u16string(text);
+    const std::size_t longest = GetLongestWord(text);
+    if (longest > kShortestWord) {
+        const auto cap = FindLargest(kShortestWord, longest - 1,
+                                     [&](std::size_t cap) { return fits(CutLongWords(text, cap)); });
+        if (cap)
+            return CutLongWords(text, *cap);
+    }
+    const std::u16string words = CutLongWords(text, kShortestWord);
+    const auto keep =
+        FindLargest(0, words.size(), [&](std::size_t keep) { return fits(CutMiddle(words, keep)); });
+    return CutMiddle(words, keep.value_or(0));
+}
 
 struct Choice {
     int id;
@@ -100,7 +193,13 @@ public:
         rect_ = GetStyle()->GetRect(screen);
         PlaceChildren(parent_rect);
         if (message_) {
-            const Size size{rect_.Width(), std::min(rect_.Height() + MeasureOverflow(), screen.Height())};
+            // A text too long for the screen is shortened, so that the box never cuts off its end, where
+            // the reason and the question are.
+            const int room = message_->GetRect().Height() + std::max(screen.Height() - rect_.Height(), 0);
+            shown_ = FitText(text_, [&](std::u16string_view text) { return MeasureHeight(text) <= room; });
+            message_->SetText(shown_);
+            const int overflow = std::max(MeasureHeight(shown_) - message_->GetRect().Height(), 0);
+            const Size size{rect_.Width(), std::min(rect_.Height() + overflow, screen.Height())};
             rect_ = Rect::At({(screen.Width() - size.width) / 2, (screen.Height() - size.height) / 2}, size);
             PlaceChildren(parent_rect);
         }
@@ -176,12 +275,11 @@ private:
         }
     }
 
-    /// How much taller the text is than the room that the skin gives it.
-    int MeasureOverflow() const
+    /// In the width that the skin gives the text.
+    int MeasureHeight(std::u16string_view text) const
     {
         DeviceContext dc;
-        const Rect room = message_->GetRect();
-        return std::max(font_.DrawStyledText(dc, text_, room, DT_CALCRECT | DT_NOPREFIX) - room.Height(), 0);
+        return font_.DrawStyledText(dc, text, message_->GetRect(), DT_CALCRECT | DT_NOPREFIX);
     }
 
     void PlaceButtons()
@@ -200,6 +298,8 @@ private:
 
     std::u16string title_;
     std::u16string text_;
+    /// The text as it fits the screen.
+    std::u16string shown_;
     MessageBoxFlags box_flags_;
     /// A copy, as the skin's font serves other controls too.
     CFontStyle font_;

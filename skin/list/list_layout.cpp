@@ -10,6 +10,8 @@ namespace orvane::skin {
 namespace {
 
 constexpr int kOutlineUnits = 3;
+/// Between the end of a row's texts and the check box that follows them.
+constexpr int kCheckBoxGapUnits = 4;
 /// Leaves room to add a view's worth of pixels to any row's top.
 constexpr std::int64_t kMaxContentHeight = 2'000'000'000;
 
@@ -17,6 +19,16 @@ Rect ResolvePart(const PositionSpec& position, const Rect& item)
 {
     const Rect part = RectFromSpec(position, item);
     return part.right < 1 || part.IsEmpty() ? Rect{} : part;
+}
+
+/// The texts give way to a check box that lies at their end while the boxes show, and have the room again
+/// when they go. A box beside the picture, or below the texts, leaves them as they are.
+Rect FitTextBeside(Rect text, const Rect& check_box)
+{
+    if (check_box.IsEmpty() || !check_box.Intersects(text) || check_box.left <= text.left)
+        return text;
+    text.right = std::max(check_box.left - platform::BorderUnits(kCheckBoxGapUnits), text.left);
+    return text;
 }
 
 int CountWhole(int extent, int step)
@@ -30,6 +42,14 @@ void CListView::Layout(const Rect& parent_rect)
 {
     CScrollView::Layout(parent_rect);
     Reset(Redraw::Yes);
+}
+
+void CListView::SetScrollFlags(ScrollFlags clear, ScrollFlags set, Redraw redraw)
+{
+    const bool had_check_boxes = GetScrollFlags().Has(SVF_CHECKBOXES);
+    CScrollView::SetScrollFlags(clear, set, redraw);
+    if (GetScrollFlags().Has(SVF_CHECKBOXES) != had_check_boxes)
+        Reset(redraw);
 }
 
 void CListView::Reset(Redraw redraw, std::optional<int> top_item)
@@ -57,6 +77,8 @@ void CListView::ResolveGeometry()
         .text = ResolvePart(geometry_.text, item),
         .check_box = check_box ? check_box->GetRect(item) : Rect{},
     };
+    if (GetScrollFlags().Has(SVF_CHECKBOXES))
+        cell_.text = FitTextBeside(cell_.text, cell_.check_box);
     image_width_ = cell_.image.Width();
     image_height_ = cell_.image.Height();
     items_per_row_ = CountWhole(rect_.Width(), cell_.size.width);

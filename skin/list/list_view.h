@@ -133,6 +133,8 @@ public:
     void CancelPress();
 
     void Layout(const Rect& parent_rect) override;
+    /// Check boxes coming or going lay the rows out anew: a row's texts make room for its box.
+    void SetScrollFlags(ScrollFlags clear, ScrollFlags set, Redraw redraw) override;
     void Paint(CCanvas& canvas, const Rect& clip) override;
     void SetState(ControlFlags clear, ControlFlags set, Redraw redraw) override;
     bool OnEvent(ControlEvent event, CControl* other) override;

@@ -281,6 +281,54 @@ TEST(Browsing, InCheckBoxModeARowsBoxCoversNeitherItsStackNorItsTexts)
     }
 }
 
+TEST(Browsing, ARowShowsAPhotosWholeSizeAndItsBoxTicksWhereverItIsTapped)
+{
+    // A camera's photo: its size and dimensions are the longest that a row has to tell.
+    const std::u16string big = u"Harbour at dusk seen from the old lighthouse on the far cape";
+    const std::u16string big_path = u"\\Photos\\" + big + u".jpg";
+    for (const Size screen : {Size{480, 640}, Size{800, 480}, Size{240, 320}}) {
+        Journey orvane(screen);
+        for (char16_t initial = u'A'; initial <= u'X'; ++initial)
+            orvane.AddPhoto(u"\\Photos\\" + std::u16string(1, initial) + u" shot.jpg");
+        orvane.AddPhoto(big_path, kBlue, {4000, 3000});
+        std::string bytes = orvane.ReadFile(big_path);
+        bytes.resize(12'900'000);
+        orvane.WriteFile(big_path, bytes);
+        orvane.Launch(u"\\Photos");
+        const auto is_checked = [&] {
+            const catalog::CItemList& items = orvane.GetBrowser().GetItems();
+            return items.GetItem(items.FindByName(big + u".jpg"))->HasState(catalog::ItemState::Checked);
+        };
+        const auto expect_size_whole = [&](bool in_actions) {
+            orvane.GetEntryRect(big);
+            const std::optional<ShownText> info = orvane.FindText(u"12/29/26");
+            ASSERT_TRUE(info) << screen.width << " " << in_actions << "\n" << orvane.DescribeTexts();
+            EXPECT_TRUE(info->text.ends_with(u"  12.3M") && !info->is_cut)
+                << screen.width << " " << in_actions << "\n"
+                << orvane.DescribeTexts();
+        };
+
+        // By date the list has a scroll bar, by name a letter bar; neither may take a tap meant for a box.
+        for (const std::u16string_view sort : {u"", u"by Name"}) {
+            if (!sort.empty())
+                orvane.ChooseFromMainMenu({u"Sort", sort});
+            expect_size_whole(false);
+            orvane.TapTab(CMD_ACTIONS);
+            expect_size_whole(true);
+            const Rect box = orvane.GetEntryRect(big, skin::ItemPart::CheckBox);
+            ASSERT_FALSE(box.IsEmpty());
+            for (const Point at : {box.TopLeft() + Point{1, 1}, Point{box.right - 1, box.top + 1},
+                                   box.Center(), Point{box.right - 1, box.bottom - 1}}) {
+                const bool was_checked = is_checked();
+                orvane.Tap(at);
+                EXPECT_NE(is_checked(), was_checked) << screen.width << " " << at.x << "," << at.y;
+                orvane.GetEntryRect(big);
+            }
+            orvane.TapText(u"Close");
+        }
+    }
+}
+
 TEST(Browsing, ShowsThePicturesOfAnAlbumAndReturnsToWhereItWasOpened)
 {
     Journey orvane;

@@ -165,5 +165,29 @@ TEST_F(Prompts, AnErrorNamesTheFileAndTheReason)
     }
 }
 
+TEST(FileErrors, AReportOnALongNameShowsItsReasonAndItsQuestion)
+{
+    const std::u16string name = u"Summer" + std::u16string(240, u'x') + u".jpg";
+    for (const Size screen : {Size{480, 640}, Size{800, 480}, Size{240, 320}}) {
+        test::SkinnedDevice device(screen);
+        device.UseDefaultSkin();
+        std::optional<bool> goes_on;
+        device.Start([&] {
+            goes_on = ReportFileError(IDS_CANNOT_FIND_PATH, u"\\Photos\\" + name, {},
+                                      ErrorCode::FileNameTooLong, MayContinue::Yes);
+        });
+        const std::optional<test::ShownText> shown = device.FindText(u"Cannot find path 'Summer");
+        ASSERT_TRUE(shown) << device.DescribeTexts();
+        EXPECT_FALSE(shown->is_cut) << screen.width << "\n" << device.DescribeTexts();
+        EXPECT_TRUE(shown->text.ends_with(
+            u"xxx.jpg'. The filename or extension is too long.\n\nPress 'Yes' to continue."))
+            << ToUtf8(shown->text);
+        EXPECT_LE(shown->rect.bottom, device.Get(IDYES).GetRect().top) << screen.width;
+        device.TapText(u"Yes");
+        EXPECT_EQ(goes_on, true);
+        device.Close();
+    }
+}
+
 } // namespace
 } // namespace orvane::shell

@@ -85,13 +85,38 @@ TEST(MessageBox, KeepsItsButtonsInReachUnderAnEndlessText)
     device.UseDefaultSkin();
     int answer = 0;
     device.Start([&] {
-        answer = ShowMessageBoxExFmtStr(nullptr, nullptr, MB_YESNO, IDS_CANCEL, u"%d%% of %s",
-                                        {50, std::u16string(5000, u'x')});
+        answer = ShowMessageBoxExFmtStr(nullptr, nullptr, MB_YESNO, IDS_CANCEL, u"%d%% of %s 1234567890",
+                                        {50, std::u16string(2030, u'x')});
     });
-    EXPECT_EQ(device.FindText(u"50% of xx").value().text.size(), 2047U);
+    // Formatted into 2047 characters, of which the end shows.
+    const test::ShownText shown = device.FindText(u"50% of xx").value();
+    EXPECT_TRUE(shown.text.ends_with(u"x 123456789") && !shown.is_cut) << device.DescribeTexts();
     EXPECT_TRUE(device.Shows(u"Cancel"));
     device.TapText(u"No");
     EXPECT_EQ(answer, IDNO);
+}
+
+TEST(MessageBox, AnyTextTooLongForTheScreenLosesItsMiddleAndKeepsItsQuestion)
+{
+    std::u16string many_words;
+    for (int i = 0; i < 40; ++i)
+        many_words += u"These pictures could not be sent. ";
+    const std::u16string long_word = u"Cannot open '" + std::u16string(300, u'w') + u".jpg'.";
+    for (const std::u16string& start : {many_words, long_word}) {
+        const std::u16string text = start + u"\n\nPress 'Yes' to continue.";
+        for (const Size screen : {Size{240, 320}, Size{800, 480}}) {
+            test::SkinnedDevice device(screen);
+            device.UseDefaultSkin();
+            device.Start([&] { ShowMessageBox(text, u"Title", MB_YESNO | MB_ICONEXCLAMATION); });
+            const std::optional<test::ShownText> shown = device.FindText(start.substr(0, 12));
+            ASSERT_TRUE(shown) << device.DescribeTexts();
+            EXPECT_FALSE(shown->is_cut) << device.DescribeTexts();
+            EXPECT_TRUE(shown->text.ends_with(u"\n\nPress 'Yes' to continue.")) << screen.width;
+            EXPECT_LT(shown->text.size(), text.size());
+            EXPECT_LE(shown->rect.bottom, device.Get(IDYES).GetRect().top) << screen.width;
+            device.TapText(u"No");
+        }
+    }
 }
 
 TEST(MessageBox, AnswersZeroWithoutItsElementOrAFrame)
