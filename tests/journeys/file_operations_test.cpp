@@ -508,6 +508,14 @@ private:
     std::string green_;
 };
 
+TEST(FileOperations, APictureThatHasGoneSinceItWasListedIsNotShownThroughItsTwin)
+{
+    StaleTwin orvane;
+    orvane.OpenEntry(u"a");
+    EXPECT_FALSE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kGreen));
+    EXPECT_TRUE(orvane.Shows(u"a.jpg cannot be read.")) << orvane.DescribeTexts();
+}
+
 TEST(FileOperations, APictureThatHasGoneSinceItWasListedIsNotDeletedThroughItsTwin)
 {
     StaleTwin orvane;
@@ -601,8 +609,16 @@ TEST(FileOperations, TheNotesOfAPictureThatHasGoneStayItsOwnAndComeBackWithIt)
     EXPECT_EQ(brightness_of(u"A"), 0);
 }
 
-TEST(FileOperations, APictureNamedOnTheCommandLineInAnotherCaseIsShownAndDeletedAsListed)
+TEST(FileOperations, APictureOrAlbumNamedOnTheCommandLineInAnotherCaseIsOpenedAsListed)
 {
+    {
+        Journey album;
+        album.WriteFile(
+            u"\\Roll\\Holiday.tab",
+            MakeAlbumFile(101, {{.name = u"sea.jpg", .embedded = MakeImageFile({64, 48}, kBlue)}}));
+        album.Launch(u"\\roll\\HOLIDAY.TAB");
+        EXPECT_THAT(album.GetEntries(), ElementsAre(u"sea"));
+    }
     PictureFolder orvane;
     orvane.Launch(u"\\roll\\B.JPG");
     ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());

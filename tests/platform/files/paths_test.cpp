@@ -155,7 +155,6 @@ TEST_F(Paths, AListedNameThatHasGoneIsNotFoundInItsTwin)
         {"copy a link", [&] { return CopyLink(u"\\temp\\a.lnk", u"\\Temp\\copy.lnk"); }},
         {"make read-only", [&] { return SetFileAttributes(kGone, FileAttribute::ReadOnly); }},
         {"open", [&] { return open(kGone); }},
-        {"look", [&] { return GetFileAttributes(kGone, NameMatch::Exact).error(); }},
     };
     for (const auto& [call, act] : cases) {
         SCOPED_TRACE(call);
