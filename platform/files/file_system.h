@@ -7,7 +7,7 @@
 #include <string_view>
 
 // Paths are the device's: backslashes, names in any case (an exact match first). The last name of an entry
-// that a call makes, changes, deletes, removes or moves away is taken only as it is written: the program
+// that a call makes, changes, deletes, removes, moves or copies is taken only as it is written: the program
 // knows it from a listing or made it, and a twin in another case is another file. Calls that only look take
 // a `NameMatch`. One that holds ".." or "/" is refused with `InvalidName`. Any thread may call.
 namespace orvane::platform {
