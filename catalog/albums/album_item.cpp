@@ -31,7 +31,7 @@ std::shared_ptr<CSharedStream> CAlbumItem::OpenAlbumStream() const
     const std::lock_guard lock(stream_mutex_);
     if (auto open = stream_.lock())
         return open;
-    foundation::StreamPtr file = OpenPathStream(GetPath(), ReadAhead::Yes);
+    foundation::StreamPtr file = OpenPathStream(GetPath(), ReadAhead::Yes, platform::NameMatch::Exact);
     auto opened = file ? std::make_shared<CSharedStream>(std::move(file)) : nullptr;
     stream_ = opened;
     return opened;

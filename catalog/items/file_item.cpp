@@ -18,7 +18,8 @@ CFileItem::CFileItem(CItemList& list, ItemType type, std::u16string_view name, c
 
 foundation::StreamPtr CFileItem::OpenStream() const
 {
-    return OpenPathStream(GetPath(), ReadAhead::Yes);
+    // The name was listed: a twin in another case is another picture.
+    return OpenPathStream(GetPath(), ReadAhead::Yes, platform::NameMatch::Exact);
 }
 
 CImageItem::CImageItem(CItemList& list, std::u16string_view name, const platform::FindData& data,

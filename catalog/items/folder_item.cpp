@@ -4,6 +4,7 @@
 #include "catalog/names.h"
 #include "catalog/records/cache_cleanup.h"
 #include "catalog/thumbnails/folder_thumbnail.h"
+#include "foundation/files/file_utils.h"
 #include "foundation/files/path.h"
 #include "platform/files/file_system.h"
 
@@ -39,9 +40,13 @@ std::u16string CFolderItem::GetInfoLine() const
 void CFolderItem::ClearCache(ForgetCache forget)
 {
     Reset(ResetGroup::All);
-    if (forget == ForgetCache::Yes)
-        static_cast<void>(platform::DeleteFile(cache_.GetPath()));
-    static_cast<void>(platform::DeleteFile(GetThumbnailPath()));
+    // A folder that has gone since it was listed holds no files of its own, and those of a twin in another
+    // case are not its to delete.
+    if (foundation::PathExists(path_, platform::NameMatch::Exact)) {
+        if (forget == ForgetCache::Yes)
+            static_cast<void>(platform::DeleteFile(cache_.GetPath()));
+        static_cast<void>(platform::DeleteFile(GetThumbnailPath()));
+    }
     if (info_)
         info_->Reset();
 }

@@ -18,17 +18,31 @@ CItem* CreateItem(CItemList& list, std::u16string_view name, const platform::Fin
     return list.New<CImageItem>(name, data, owner);
 }
 
+namespace {
+
+/// A path that someone wrote may name a file in another case. An item stands for the file that it found, by
+/// the name that the file has.
+std::u16string GetStoredPath(std::u16string_view path, const platform::FindData& data)
+{
+    const std::size_t name_start = path.rfind(u'\\') + 1;
+    if (name_start == 0 || name_start == path.size() || data.name.empty())
+        return std::u16string(path);
+    return std::u16string(path.substr(0, name_start)).append(data.name);
+}
+
+} // namespace
+
 CItem* AddPathItem(CItemList& list, std::u16string_view path)
 {
     const auto data = platform::GetFileInformation(path);
-    CItem* item = data ? CreateItem(list, path, *data, nullptr) : nullptr;
+    CItem* item = data ? CreateItem(list, GetStoredPath(path, *data), *data, nullptr) : nullptr;
     return item && list.Add(*item) ? item : nullptr;
 }
 
 void OpenAlbum(std::u16string_view path, CItemList& list)
 {
     const auto data = platform::GetFileInformation(path);
-    CAlbumItem* album = data ? list.New<CAlbumItem>(path, *data, nullptr) : nullptr;
+    CAlbumItem* album = data ? list.New<CAlbumItem>(GetStoredPath(path, *data), *data, nullptr) : nullptr;
     if (!album)
         return;
     list.AddFolder(*album);

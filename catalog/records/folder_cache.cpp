@@ -12,6 +12,7 @@
 #include "platform/window/screen.h"
 
 #include <algorithm>
+#include <functional>
 
 // Finding the file, and reading it. Writing is in folder_cache_write.cpp.
 namespace orvane::catalog {
@@ -26,6 +27,12 @@ constexpr std::uint64_t kMinUsefulFileSize = 105;
 /// Reading skips the thumbnails, so a longer read-ahead would mostly be wasted.
 constexpr std::size_t kReadBlockSize = 4096;
 
+bool DescribesFile(const PictureRecord& record, const CItem& item)
+{
+    return record.file_time == item.GetFileTime() &&
+           record.file_size == static_cast<std::uint32_t>(item.GetFileSize());
+}
+
 /// Finds a folder's pictures by the hashes of their names, and hands each out once.
 class CPictureIndex {
 public:
@@ -38,21 +45,38 @@ public:
         std::sort(rows_.begin(), rows_.end(), IsBefore);
     }
 
-    CItem* Take(std::u16string_view name, foundation::CaseSensitive exact)
+    /// The picture of that name.
+    CItem* Take(std::u16string_view name)
     {
-        const Row wanted{foundation::HashStringNoCaseW(name), nullptr};
-        const auto [first, last] = std::equal_range(rows_.begin(), rows_.end(), wanted, IsBefore);
-        const auto found = std::find_if(first, last, [&](const Row& row) {
-            if (!row.item)
+        return Take(name, [&](const CItem& item) { return item.GetName() == name; });
+    }
+
+    /// A picture whose name differs from the record's only in case, and which is the file that the record
+    /// describes: one that the folder's file system takes for the same name, as a card's does, or one of the
+    /// recorded size and time, renamed or copied since. On a desktop two such names can be two files, and the
+    /// notes of one that has gone are not the other's.
+    CItem* TakeNamesake(const StoredRecord& record, std::u16string_view folder)
+    {
+        return Take(record.name, [&](const CItem& item) {
+            if (!platform::EqualsNoCase(item.GetName(), record.name))
                 return false;
-            return exact == foundation::CaseSensitive::Yes
-                       ? row.item->GetName() == name
-                       : platform::EqualsNoCase(row.item->GetName(), name);
+            return DescribesFile(record.fixed, item) ||
+                   platform::IsSameFile(foundation::JoinPath(folder, item.GetName()),
+                                        foundation::JoinPath(folder, record.name),
+                                        platform::NameMatch::Exact);
         });
-        return found == last ? nullptr : std::exchange(found->item, nullptr);
     }
 
 private:
+    CItem* Take(std::u16string_view name, const std::function<bool(const CItem&)>& matches)
+    {
+        const Row wanted{foundation::HashStringNoCaseW(name), nullptr};
+        const auto [first, last] = std::equal_range(rows_.begin(), rows_.end(), wanted, IsBefore);
+        const auto found =
+            std::find_if(first, last, [&](const Row& row) { return row.item && matches(*row.item); });
+        return found == last ? nullptr : std::exchange(found->item, nullptr);
+    }
+
     struct Row {
         std::uint32_t hash;
         CItem* item;
@@ -99,7 +123,7 @@ Result<int, ImageResult> CFolderCache::Read(std::span<CItem* const> entries)
     CPictureIndex pictures(entries);
     std::vector<const StoredRecord*> unmatched;
     for (const StoredRecord& record : contents->records) {
-        if (CItem* item = pictures.Take(record.name, foundation::CaseSensitive::Yes))
+        if (CItem* item = pictures.Take(record.name))
             ApplyRecord(record, *item);
         else
             unmatched.push_back(&record);
@@ -108,7 +132,7 @@ Result<int, ImageResult> CFolderCache::Read(std::span<CItem* const> entries)
     // A picture that is not listed may only be hidden or filtered out.
     CFolderContents folder(folder_);
     for (const StoredRecord* record : unmatched) {
-        if (CItem* item = pictures.Take(record->name, foundation::CaseSensitive::No))
+        if (CItem* item = pictures.TakeNamesake(*record, folder_))
             ApplyRecord(*record, *item);
         else if (folder.IsGone(record->name))
             RequestCompaction();
@@ -126,8 +150,7 @@ void CFolderCache::ApplyRecord(const StoredRecord& stored, CItem& item) const
         fixed.view = {};
 
     // The user's notes outlive an edit of the picture; what was measured from it does not.
-    if (fixed.file_time != item.GetFileTime() ||
-        fixed.file_size != static_cast<std::uint32_t>(item.GetFileSize())) {
+    if (!DescribesFile(fixed, item)) {
         fixed.dimensions = {};
         fixed.bits_per_pixel = 0;
         fixed.thumbnail = {};

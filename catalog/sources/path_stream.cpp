@@ -75,14 +75,17 @@ private:
 
 } // namespace
 
-foundation::StreamPtr OpenPathStream(std::u16string_view path_or_address, ReadAhead read_ahead)
+foundation::StreamPtr OpenPathStream(std::u16string_view path_or_address, ReadAhead read_ahead,
+                                     platform::NameMatch match)
 {
     const std::u16string path = foundation::IsWebAddress(path_or_address)
                                     ? CTempCopies::Get().Fetch(path_or_address)
                                     : std::u16string(path_or_address);
     if (path.empty())
         return nullptr;
-    return read_ahead == ReadAhead::Yes ? foundation::OpenBufferedStream(path) : foundation::OpenStream(path);
+    return read_ahead == ReadAhead::Yes
+               ? foundation::OpenBufferedStream(path, foundation::kDefaultStreamBlockSize, 0, match)
+               : foundation::OpenStream(path, foundation::StreamAccess::ReadOnly, match);
 }
 
 TempCopy MakeTempCopyPath(std::u16string_view address)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/io/stream.h"
+#include "platform/files/file_info.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@ enum class ReadAhead : bool { No, Yes };
 
 /// Opens a file for reading. A web address is first downloaded to a temporary copy, once in a run. Null when
 /// either fails.
-foundation::StreamPtr OpenPathStream(std::u16string_view path_or_address, ReadAhead read_ahead);
+foundation::StreamPtr OpenPathStream(std::u16string_view path_or_address, ReadAhead read_ahead,
+                                     platform::NameMatch match = platform::NameMatch::AnyCase);
 
 struct TempCopy {
     std::u16string path; ///< Empty for anything but a web address.

@@ -93,9 +93,9 @@ bool PathExists(std::u16string_view path, platform::NameMatch match)
     return static_cast<bool>(GetFileAttributes(path, match));
 }
 
-bool IsDirectory(std::u16string_view path)
+bool IsDirectory(std::u16string_view path, NameMatch match)
 {
-    return GetFileAttributes(path).value_or({}).Has(FileAttribute::Directory);
+    return GetFileAttributes(path, match).value_or({}).Has(FileAttribute::Directory);
 }
 
 bool FileMatchExists(std::u16string_view pattern)
@@ -146,7 +146,7 @@ ErrorCode DeleteTree(std::u16string_view path)
     // An empty path would be joined into the root.
     if (path.empty())
         return ErrorCode::PathNotFound;
-    const auto attributes = GetFileAttributes(path);
+    const auto attributes = GetFileAttributes(path, NameMatch::Exact);
     if (!attributes)
         return attributes.error();
     if (IsRealFolder(*attributes))
@@ -156,7 +156,7 @@ ErrorCode DeleteTree(std::u16string_view path)
 
 ErrorCode MoveOrCopyFile(std::u16string_view from, std::u16string_view to)
 {
-    const auto attributes = GetFileAttributes(from);
+    const auto attributes = GetFileAttributes(from, NameMatch::Exact);
     if (!attributes || from == to)
         return attributes.error();
 
@@ -167,7 +167,7 @@ ErrorCode MoveOrCopyFile(std::u16string_view from, std::u16string_view to)
     if (IsRealFolder(*attributes))
         return error == ErrorCode::NotSameDevice && IsFolderEmpty(from) ? MoveEmptyFolder(from, to) : error;
 
-    if (error == ErrorCode::AlreadyExists && !IsDirectory(to))
+    if (error == ErrorCode::AlreadyExists && !IsDirectory(to, NameMatch::Exact))
         error = DeleteAndRenameFile(to, from);
     return error == ErrorCode::NotSameDevice ? CopyThenDelete(from, to, *attributes) : error;
 }

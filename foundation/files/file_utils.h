@@ -21,7 +21,7 @@ private:
 };
 
 bool PathExists(std::u16string_view path, platform::NameMatch match = platform::NameMatch::AnyCase);
-bool IsDirectory(std::u16string_view path);
+bool IsDirectory(std::u16string_view path, platform::NameMatch match = platform::NameMatch::AnyCase);
 bool FileMatchExists(std::u16string_view pattern);
 bool HasFolderMatch(std::u16string_view pattern);
 
@@ -36,11 +36,11 @@ ErrorCode ListFolder(CFindDataArray& entries, std::u16string_view folder, std::u
                      std::optional<platform::FileAttributes> mask = std::nullopt);
 
 /// Deletes a file, or a folder with all that can be deleted in it, read-only files included. A link is
-/// deleted, never followed. Gives the first error.
+/// deleted, never followed. Gives the first error. The path is taken as written, like every name found in it.
 ErrorCode DeleteTree(std::u16string_view path);
 
 /// Moves, also between volumes. A file at `to` is replaced, but only by a whole one. A folder that cannot be
-/// renamed moves only if it is empty.
+/// renamed moves only if it is empty. Both paths are taken as written.
 ErrorCode MoveOrCopyFile(std::u16string_view from, std::u16string_view to);
 
 /// The bytes of a file, for parsing as text.

@@ -6,13 +6,13 @@ using namespace platform;
 
 namespace {
 
-Result<File> OpenFile(std::u16string_view path, StreamAccess access)
+Result<File> OpenFile(std::u16string_view path, StreamAccess access, NameMatch match)
 {
     if (access == StreamAccess::ReadOnly)
-        return OpenFileForReading(path);
+        return OpenFileForReading(path, match);
     return CreateFile(path, FileAccess::ReadWrite, FileShare::None,
-                      access == StreamAccess::Rewrite ? FileCreation::CreateAlways
-                                                      : FileCreation::OpenAlways);
+                      access == StreamAccess::Rewrite ? FileCreation::CreateAlways : FileCreation::OpenAlways,
+                      match);
 }
 
 std::int64_t ToOffset(const Result<std::uint64_t>& result)
@@ -22,9 +22,9 @@ std::int64_t ToOffset(const Result<std::uint64_t>& result)
 
 } // namespace
 
-CFileStream::CFileStream(std::u16string_view path, StreamAccess access) : file_(owned_file_)
+CFileStream::CFileStream(std::u16string_view path, StreamAccess access, NameMatch match) : file_(owned_file_)
 {
-    auto file = OpenFile(path, access);
+    auto file = OpenFile(path, access, match);
     error_ = file.error();
     if (file)
         owned_file_ = *std::move(file);

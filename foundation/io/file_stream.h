@@ -7,8 +7,10 @@ namespace orvane::foundation {
 
 class CFileStream : public CStream {
 public:
-    /// When this fails, the stream is not open and `GetLastError` says why.
-    CFileStream(std::u16string_view path, StreamAccess access);
+    /// When this fails, the stream is not open and `GetLastError` says why. `match` is how an existing file
+    /// is found.
+    CFileStream(std::u16string_view path, StreamAccess access,
+                platform::NameMatch match = platform::NameMatch::AnyCase);
 
     /// Over a file that stays the caller's, such as that of a `PendingFile`.
     explicit CFileStream(platform::File& file) : file_(file) {}

@@ -11,9 +11,10 @@ namespace {
 
 constexpr std::size_t kCopyBufferSize = 65536;
 
-StreamPtr OpenFileStream(std::u16string_view path, StreamAccess access)
+StreamPtr OpenFileStream(std::u16string_view path, StreamAccess access,
+                         platform::NameMatch match = platform::NameMatch::AnyCase)
 {
-    return CheckNewStream(StreamPtr(new CFileStream(path, access)));
+    return CheckNewStream(StreamPtr(new CFileStream(path, access, match)));
 }
 
 StreamPtr AddReadAhead(StreamPtr inner, std::size_t block_size, std::size_t ring_size)
@@ -25,16 +26,16 @@ StreamPtr AddReadAhead(StreamPtr inner, std::size_t block_size, std::size_t ring
 
 } // namespace
 
-StreamPtr OpenStream(std::u16string_view path_or_address, StreamAccess access)
+StreamPtr OpenStream(std::u16string_view path_or_address, StreamAccess access, platform::NameMatch match)
 {
     return IsWebAddress(path_or_address) ? CreateHttpStream(path_or_address)
-                                         : OpenFileStream(path_or_address, access);
+                                         : OpenFileStream(path_or_address, access, match);
 }
 
 StreamPtr OpenBufferedStream(std::u16string_view path_or_address, std::size_t block_size,
-                             std::size_t ring_size)
+                             std::size_t ring_size, platform::NameMatch match)
 {
-    return AddReadAhead(OpenStream(path_or_address), block_size, ring_size);
+    return AddReadAhead(OpenStream(path_or_address, StreamAccess::ReadOnly, match), block_size, ring_size);
 }
 
 StreamPtr OpenBufferedFileStream(std::u16string_view path, std::size_t block_size, std::size_t ring_size)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/io/stream.h"
+#include "platform/files/file_info.h"
 
 #include <string_view>
 
@@ -16,13 +17,15 @@ enum class StreamAccess {
 inline constexpr std::size_t kDefaultStreamBlockSize = 32768;
 inline constexpr std::uint32_t kHttpTimeoutMs = 30000;
 
-/// Opens a file, or the download of a web address.
-StreamPtr OpenStream(std::u16string_view path_or_address, StreamAccess access = StreamAccess::ReadOnly);
+/// Opens a file, or the download of a web address. `match` is how an existing file is found.
+StreamPtr OpenStream(std::u16string_view path_or_address, StreamAccess access = StreamAccess::ReadOnly,
+                     platform::NameMatch match = platform::NameMatch::AnyCase);
 
 /// Opens for reading behind a read-ahead buffer, as decoders want it. A block size of 0 gives the bare
 /// stream.
 StreamPtr OpenBufferedStream(std::u16string_view path_or_address,
-                             std::size_t block_size = kDefaultStreamBlockSize, std::size_t ring_size = 0);
+                             std::size_t block_size = kDefaultStreamBlockSize, std::size_t ring_size = 0,
+                             platform::NameMatch match = platform::NameMatch::AnyCase);
 StreamPtr OpenBufferedFileStream(std::u16string_view path, std::size_t block_size = kDefaultStreamBlockSize,
                                  std::size_t ring_size = 0);
 

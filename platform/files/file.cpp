@@ -238,11 +238,12 @@ ErrorCode File::Close()
     return fault != ErrorCode::Success ? fault : error;
 }
 
-Result<File> CreateFile(std::u16string_view path, FileAccess access, FileShare share, FileCreation creation)
+Result<File> CreateFile(std::u16string_view path, FileAccess access, FileShare share, FileCreation creation,
+                        NameMatch match)
 {
     const bool opens = creation == FileCreation::OpenExisting || creation == FileCreation::TruncateExisting;
-    const auto location = Locate(path, opens ? FileCall::Open : FileCall::Create,
-                                 opens ? NameMatch::AnyCase : NameMatch::Exact);
+    const auto location =
+        Locate(path, opens ? FileCall::Open : FileCall::Create, opens ? match : NameMatch::Exact);
     if (!location)
         return location.error();
     auto descriptor = OpenDescriptor(*location, access, creation);

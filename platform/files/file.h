@@ -73,12 +73,14 @@ private:
     std::unique_ptr<Open> open_;
 };
 
-/// Opens or creates a regular file. A read-only file cannot be opened for writing.
-Result<File> CreateFile(std::u16string_view path, FileAccess access, FileShare share, FileCreation creation);
+/// Opens or creates a regular file. A read-only file cannot be opened for writing. `match` is for opening a
+/// file that exists; the name of a file that is made is taken as written.
+Result<File> CreateFile(std::u16string_view path, FileAccess access, FileShare share, FileCreation creation,
+                        NameMatch match = NameMatch::AnyCase);
 
-inline Result<File> OpenFileForReading(std::u16string_view path)
+inline Result<File> OpenFileForReading(std::u16string_view path, NameMatch match = NameMatch::AnyCase)
 {
-    return CreateFile(path, FileAccess::Read, FileShare::Read, FileCreation::OpenExisting);
+    return CreateFile(path, FileAccess::Read, FileShare::Read, FileCreation::OpenExisting, match);
 }
 
 Result<std::vector<std::uint8_t>> ReadFileBytes(std::u16string_view path);

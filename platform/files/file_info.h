@@ -29,10 +29,12 @@ using FileAttributes = Flags<FileAttribute>;
 
 /// How the last name of a path is found; the folders above it match in any case, an exact match first.
 enum class NameMatch {
-    /// An exact match first, else one in another case: for a name that someone wrote, perhaps on a handheld.
+    /// An exact match first, else one in another case: for a name that someone wrote (a command line, a
+    /// setting, a skin), perhaps on a handheld.
     AnyCase,
-    /// Only as written, or as the file system itself matches: for a name that was listed or is to be made,
-    /// whose twin in another case is another file. The program's own hidden names still match in any case.
+    /// Only as written, or as the file system itself matches: for a name that the program listed, stored or
+    /// is to make, whose twin in another case is another file. A listed file that has gone is gone, though
+    /// its twin stays. The program's own hidden names still match in any case.
     Exact,
 };
 

@@ -27,9 +27,9 @@ std::optional<FileIdentity> Identify(const std::string& desktop_path)
     return FileIdentity{status.st_dev, status.st_ino};
 }
 
-std::optional<FileIdentity> Identify(std::u16string_view path)
+std::optional<FileIdentity> Identify(std::u16string_view path, NameMatch match = NameMatch::AnyCase)
 {
-    const auto desktop_path = ToDesktopPath(path);
+    const auto desktop_path = ToDesktopPath(path, match);
     return desktop_path ? Identify(*desktop_path) : std::nullopt;
 }
 
@@ -113,7 +113,7 @@ Result<FileAttributes> GetFileAttributes(std::u16string_view path, NameMatch mat
 
 ErrorCode SetFileAttributes(std::u16string_view path, FileAttributes attributes)
 {
-    const auto file = LocateExisting(path, FileCall::SetAttributes);
+    const auto file = LocateExisting(path, FileCall::SetAttributes, NameMatch::Exact);
     if (!file)
         return file.error();
     const bool read_only = attributes.Has(FileAttribute::ReadOnly);
@@ -125,7 +125,7 @@ ErrorCode SetFileAttributes(std::u16string_view path, FileAttributes attributes)
 
 ErrorCode DeleteFile(std::u16string_view path)
 {
-    const auto file = LocateExisting(path, FileCall::Delete);
+    const auto file = LocateExisting(path, FileCall::Delete, NameMatch::Exact);
     if (const ErrorCode error = file ? CheckDeletable(*file) : file.error(); error != ErrorCode::Success)
         return error;
     return CheckCall(unlink(file->desktop_path.c_str()));
@@ -141,7 +141,7 @@ ErrorCode CreateDirectory(std::u16string_view path)
 
 ErrorCode RemoveDirectory(std::u16string_view path)
 {
-    const auto folder = LocateExisting(path, FileCall::RemoveDirectory);
+    const auto folder = LocateExisting(path, FileCall::RemoveDirectory, NameMatch::Exact);
     if (const ErrorCode error = folder ? CheckMovable(*folder) : folder.error(); error != ErrorCode::Success)
         return error;
     if (!IsDesktopFolder(folder->desktop_path))
@@ -152,7 +152,7 @@ ErrorCode RemoveDirectory(std::u16string_view path)
 
 ErrorCode MoveFile(std::u16string_view from, std::u16string_view to)
 {
-    const auto source = LocateExisting(from, FileCall::Move);
+    const auto source = LocateExisting(from, FileCall::Move, NameMatch::Exact);
     if (const ErrorCode error = source ? CheckMovable(*source) : source.error(); error != ErrorCode::Success)
         return error;
     const auto target = Locate(to, NameMatch::Exact);
@@ -171,7 +171,7 @@ ErrorCode MoveFile(std::u16string_view from, std::u16string_view to)
 ErrorCode DeleteAndRenameFile(std::u16string_view target_path, std::u16string_view source_path)
 {
     const auto target = Locate(target_path, FileCall::Replace, NameMatch::Exact);
-    const auto source = Locate(source_path);
+    const auto source = Locate(source_path, NameMatch::Exact);
     if (!target || !source)
         return target ? source.error() : target.error();
     ErrorCode error = source->Exists() ? CheckMovable(*source) : source->absence;
@@ -191,7 +191,7 @@ ErrorCode DeleteAndRenameFile(std::u16string_view target_path, std::u16string_vi
 
 ErrorCode CopyLink(std::u16string_view from, std::u16string_view to)
 {
-    const auto source = LocateExisting(from, FileCall::Open);
+    const auto source = LocateExisting(from, FileCall::Open, NameMatch::Exact);
     const auto target = source ? Locate(to, FileCall::Create, NameMatch::Exact) : source.error();
     if (const ErrorCode error = target ? CheckVacant(*target) : target.error(); error != ErrorCode::Success)
         return error;
@@ -208,10 +208,10 @@ ErrorCode FlushDirectory(std::u16string_view path)
     return folder ? SyncDesktopPath(folder->desktop_path) : folder.error();
 }
 
-bool IsSameFile(std::u16string_view a, std::u16string_view b)
+bool IsSameFile(std::u16string_view a, std::u16string_view b, NameMatch match)
 {
-    const auto identity = Identify(a);
-    return identity && identity == Identify(b);
+    const auto identity = Identify(a, match);
+    return identity && identity == Identify(b, match);
 }
 
 bool IsWithinFolder(std::u16string_view path, std::u16string_view folder)

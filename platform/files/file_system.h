@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// Paths are the device's: backslashes, names in any case (an exact match first). A name that a call makes is
-// taken only as it is written, so that a twin in another case stays another file. One that holds ".." or "/"
-// is refused with `InvalidName`. Any thread may call.
+// Paths are the device's: backslashes, names in any case (an exact match first). The last name of an entry
+// that a call makes, changes, deletes, removes, moves or copies is taken only as it is written: the program
+// knows it from a listing or made it, and a twin in another case is another file. Calls that only look take
+// a `NameMatch`. One that holds ".." or "/" is refused with `InvalidName`. Any thread may call.
 namespace orvane::platform {
 
 Result<FileAttributes> GetFileAttributes(std::u16string_view path, NameMatch match = NameMatch::AnyCase);
@@ -43,7 +44,7 @@ ErrorCode CopyLink(std::u16string_view from, std::u16string_view to);
 ErrorCode FlushDirectory(std::u16string_view path);
 
 /// Whether both exist and are one file or folder, by whatever mounts and links they are reached.
-bool IsSameFile(std::u16string_view a, std::u16string_view b);
+bool IsSameFile(std::u16string_view a, std::u16string_view b, NameMatch match = NameMatch::AnyCase);
 
 /// Whether `path`, which need not exist yet, is `folder` or lies below it, by whatever mounts and links.
 bool IsWithinFolder(std::u16string_view path, std::u16string_view folder);

@@ -207,9 +207,9 @@ Result<Location> Locate(std::u16string_view path, FileCall call, NameMatch match
     return Locate(path, match);
 }
 
-Result<Location> LocateExisting(std::u16string_view path, FileCall call)
+Result<Location> LocateExisting(std::u16string_view path, FileCall call, NameMatch match)
 {
-    auto location = Locate(path, call);
+    auto location = Locate(path, call, match);
     if (location && !location->Exists())
         return location->absence;
     return location;

@@ -42,7 +42,8 @@ Result<std::string> GetWrittenDesktopPath(std::u16string_view path);
 
 /// Asks the hook first.
 Result<Location> Locate(std::u16string_view path, FileCall call, NameMatch match = NameMatch::AnyCase);
-Result<Location> LocateExisting(std::u16string_view path, FileCall call);
+Result<Location> LocateExisting(std::u16string_view path, FileCall call,
+                                NameMatch match = NameMatch::AnyCase);
 
 /// A place where something new can be made: free, and in a folder that exists.
 ErrorCode CheckVacant(const Location& location);

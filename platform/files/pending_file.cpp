@@ -156,7 +156,7 @@ ErrorCode WriteFileBytes(std::u16string_view path, std::span<const std::uint8_t>
 
 ErrorCode CopyFile(std::u16string_view from, std::u16string_view to, IfExists if_exists)
 {
-    auto source = OpenFileForReading(from);
+    auto source = OpenFileForReading(from, NameMatch::Exact);
     const auto information = source ? source->GetInformation() : source.error();
     if (!information)
         return information.error();

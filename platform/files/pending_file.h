@@ -45,7 +45,8 @@ private:
 ErrorCode WriteFileBytes(std::u16string_view path, std::span<const std::uint8_t> bytes,
                          Durability durability = Durability::Flushed);
 
-/// Copies the data, the times and the read-only attribute, whole or not at all, and flushes the copy.
+/// Copies the data, the times and the read-only attribute, whole or not at all, and flushes the copy. The
+/// source is a file that the program knows, taken as written.
 ErrorCode CopyFile(std::u16string_view from, std::u16string_view to, IfExists if_exists);
 
 } // namespace orvane::platform

@@ -125,7 +125,7 @@ bool SendFilesWithBtSendTo(platform::WindowHandle owner, shell::ItemSpan items)
     int added = 0;
     for (const shell::CShellItem* item : items) {
         const std::u16string path = shell::GetItemText(*item, shell::ITEMCOL_FULLPATH);
-        if (!path.empty() && platform::GetFileAttributes(path))
+        if (!path.empty() && platform::GetFileAttributes(path, platform::NameMatch::Exact))
             added += AddFile(members, sender, path);
     }
     // The library's own windows come now.

@@ -1,6 +1,7 @@
 #include "shell/dialogs/prompt_dialog.h"
 
 #include "foundation/files/file_utils.h"
+#include "foundation/io/open_stream.h"
 #include "platform/window/metrics.h"
 #include "platform/window/queue.h"
 #include "shell/string_ids.h"
@@ -91,7 +92,7 @@ void ShowFile(CControl* field, std::u16string_view path)
     if (CTextCtrl* name = FindText(field, "File"); name && separator != path.npos)
         name->SetText(path.substr(separator + 1));
     if (CImgCtrl* icon = FindIcon(field))
-        icon->SetImageIndex(foundation::IsDirectory(path) ? kFolderCell : kFileCell);
+        icon->SetImageIndex(foundation::IsDirectory(path, NameMatch::Exact) ? kFolderCell : kFileCell);
 }
 
 bool IsInputWaiting()
@@ -198,7 +199,8 @@ private:
     ImageResult LoadThumbnail(int field, std::u16string_view path)
     {
         CImgCtrl* const icon = FindIcon(FindById(field));
-        if (!icon || path.empty() || foundation::IsDirectory(path))
+        // The engine names the files as they were listed: a twin in another case is another picture.
+        if (!icon || path.empty() || foundation::IsDirectory(path, NameMatch::Exact))
             return IMGERR_NO_IMAGE;
 
         const Size size = icon->GetRect().GetSize();
@@ -207,8 +209,12 @@ private:
                          ImageLoadFlag::HighQuality};
         options.SetThumbnailBox(size);
         options.progress = [this](int, int) { return !pressed_ && !IsInputWaiting(); };
+        const foundation::StreamPtr stream =
+            foundation::OpenBufferedStream(path, foundation::kDefaultStreamBlockSize, 0, NameMatch::Exact);
+        if (!stream)
+            return IMGERR_OPEN;
         CImageBuffer decoded;
-        if (const ImageResult result = decoded.LoadFile(path, &options); result != IMG_OK)
+        if (const ImageResult result = decoded.Load(*stream, path, &options); result != IMG_OK)
             return result;
 
         if (decoded.GetSize() == size)

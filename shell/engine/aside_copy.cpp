@@ -13,7 +13,7 @@ AsideCopy::~AsideCopy()
 {
     // With nothing set aside and nothing made, the path may lead to a twin in another case, which is another
     // file.
-    if (!is_armed_ || !foundation::PathExists(source_) ||
+    if (!is_armed_ || !foundation::PathExists(source_, NameMatch::Exact) ||
         (aside_path_.empty() && !foundation::PathExists(path_, NameMatch::Exact)))
         return;
     OverrideReadOnly(path_, [&] {

@@ -176,7 +176,8 @@ CFileOperation::Outcome CFileOperation::PrepareFileOverwrite(const Transfer& tra
     const auto existing = GetFileInformation(transfer.target, NameMatch::Exact);
     if (!existing)
         return Outcome::Done;
-    return PrepareOverwrite(transfer, GetFileInformation(transfer.source).value_or({}), *existing);
+    return PrepareOverwrite(transfer, GetFileInformation(transfer.source, NameMatch::Exact).value_or({}),
+                            *existing);
 }
 
 /// `Done` means to go ahead. Nothing is touched yet.

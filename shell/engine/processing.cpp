@@ -20,7 +20,7 @@ bool HasChanged(const CShellItem& item, std::u16string_view path)
 {
     if (item.GetKind() != ItemKind::FileSystem || item.IsFolder() || item.IsLink())
         return false;
-    const auto now = GetFileInformation(path);
+    const auto now = GetFileInformation(path, NameMatch::Exact);
     return now && (now->size != item.size || now->last_write_time != item.last_write_time);
 }
 

@@ -47,7 +47,7 @@ ErrorCode DeleteToBin(std::u16string_view path, int percent)
     const std::u16string_view name = GetFileNamePart(path);
     const std::u16string bin = GetBinFolder(path);
     const std::u16string bin_path = Format(u"%s\\%s", bin, name);
-    const auto file = GetFileInformation(path);
+    const auto file = GetFileInformation(path, NameMatch::Exact);
     if (!file || !CanBeBinned(path, *file, bin_path))
         return DeleteForGood(path);
 

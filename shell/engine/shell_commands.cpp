@@ -26,8 +26,9 @@ ShellResult<Selection> MakeSelection(PathSpan paths, std::optional<std::u16strin
             return item.error();
         selection.destination = std::move(*item);
     }
+    // The program listed them: one that has gone is not its twin in another case, which is another file.
     for (const std::u16string& path : paths) {
-        auto item = ItemFromPath(path);
+        auto item = ItemFromPath(path, platform::NameMatch::Exact);
         if (!item)
             return E_NOT_STARTED;
         selection.items.push_back(selection.owned.emplace_back(std::move(*item)).get());

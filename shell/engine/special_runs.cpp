@@ -55,7 +55,7 @@ CFileOperation::Outcome CFileOperation::CryptFile(const CShellItem& item, const 
         return outcome;
 
     GetZipModule().ReleaseArchive(&item, transfer.source);
-    if (foundation::PathExists(transfer.target))
+    if (foundation::PathExists(transfer.target, NameMatch::Exact))
         GetZipModule().ReleaseArchive(nullptr, transfer.target);
     std::optional<AsideCopy> old_target(std::in_place, transfer.target, transfer.source);
     if (const ErrorCode error = old_target->SetAside(); error != ErrorCode::Success)

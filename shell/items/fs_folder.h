@@ -45,6 +45,7 @@ private:
     platform::FileAttributes excluded_;
 
     const CShellItem* parent_ = nullptr;
+    std::u16string record_path_; ///< Of the entry that the record was listed as.
     std::u16string folder_path_; ///< With its trailing backslash.
     std::u16string pattern_;     ///< Empty once the search has been opened.
     platform::FileSearch search_;

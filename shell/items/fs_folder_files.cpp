@@ -26,9 +26,11 @@ Result<File> OpenSource(std::u16string_view path)
 {
     if (path.size() >= kMaxPath)
         return ErrorCode::FileNameTooLong;
-    auto file = OpenFileForReading(path);
+    // The record was listed: a twin in another case is another file.
+    auto file = OpenFileForReading(path, NameMatch::Exact);
     if (file.error() == ErrorCode::SharingViolation)
-        return CreateFile(path, FileAccess::Read, FileShare::ReadWrite, FileCreation::OpenExisting);
+        return CreateFile(path, FileAccess::Read, FileShare::ReadWrite, FileCreation::OpenExisting,
+                          NameMatch::Exact);
     return file;
 }
 
@@ -86,8 +88,9 @@ ErrorCode CFsFolder::CreateFolder(const CShellItem* folder, std::u16string_view 
 {
     const auto path = GetEntryPath(folder, name);
     const ErrorCode error = path ? CreateDirectory(*path) : path.error();
-    return error == ErrorCode::AlreadyExists && !foundation::IsDirectory(*path) ? ErrorCode::CannotMake
-                                                                                : error;
+    return error == ErrorCode::AlreadyExists && !foundation::IsDirectory(*path, NameMatch::Exact)
+               ? ErrorCode::CannotMake
+               : error;
 }
 
 ErrorCode CFsFolder::Delete(const CShellItem& item, std::u16string_view name)
@@ -97,7 +100,8 @@ ErrorCode CFsFolder::Delete(const CShellItem& item, std::u16string_view name)
     if (!path)
         return path.error();
     // A link to a folder is a dangling one once that folder has gone, and `DeleteFile` takes any link.
-    const bool is_folder = name.empty() ? item.IsFolder() && !item.IsLink() : foundation::IsDirectory(*path);
+    const bool is_folder =
+        name.empty() ? item.IsFolder() && !item.IsLink() : foundation::IsDirectory(*path, NameMatch::Exact);
     if (is_folder)
         return RemoveDirectory(*path);
     GetZipModule().ReleaseArchive(name.empty() ? &item : nullptr, *path);

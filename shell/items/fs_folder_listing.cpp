@@ -1,3 +1,4 @@
+#include "platform/files/file_system.h"
 #include "platform/text/case.h"
 #include "shell/items/fs_folder.h"
 #include "shell/items/fs_paths.h"
@@ -86,6 +87,7 @@ void CFsFolder::StartRecord(const CShellItem& item)
     const std::u16string path = GetItemText(item, ITEMCOL_FULLPATH);
     search_ = {};
     parent_ = item.IsFolder() ? &item : item.parent;
+    record_path_ = path;
     folder_path_ = WithTrailingBackslash(item.IsFolder() ? path : GetParentPath(path));
     pattern_ = item.IsFolder() ? folder_path_ + u'*' : path;
     is_recycle_bin_ = IsRecycleFolder(item.attributes, item.GetFileName());
@@ -96,6 +98,14 @@ ErrorCode CFsFolder::OpenSearch()
     const std::u16string pattern = std::exchange(pattern_, {});
     if (pattern.size() >= kMaxPath)
         return ErrorCode::FileNameTooLong;
+    // A record stands for the entry that it was listed as. Once that has gone, a twin of it in another case
+    // is another entry, and nothing that it holds belongs to the record.
+    if (const auto record = GetFileAttributes(record_path_, NameMatch::Exact); !record) {
+        if (record.error() != ErrorCode::FileNotFound)
+            return record.error();
+        const bool is_folder = pattern.size() > record_path_.size();
+        return is_folder ? ErrorCode::PathNotFound : ErrorCode::Success;
+    }
     auto search = FindFirstFile(pattern);
     if (search)
         search_ = std::move(*search);

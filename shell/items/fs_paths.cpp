@@ -50,7 +50,7 @@ ErrorCode CreateMissingFolders(std::u16string_view folder,
 
 ErrorCode OverrideReadOnly(std::u16string_view path, const std::function<ErrorCode()>& remove)
 {
-    const FileAttributes attributes = GetFileAttributes(path).value_or({});
+    const FileAttributes attributes = GetFileAttributes(path, NameMatch::Exact).value_or({});
     if (!attributes.Has(FileAttribute::ReadOnly))
         return remove();
     ErrorCode error = SetFileAttributes(path, FileAttribute::Normal);

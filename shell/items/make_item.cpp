@@ -67,14 +67,14 @@ ShellItemPtr CreateShellItem(std::u16string_view name, const FindData* data, con
     return GetItemAllocator().Alloc(InitShellItem(name, data, parent, form, network_root));
 }
 
-ShellResult<ShellItemPtr> ItemFromPath(std::u16string_view path)
+ShellResult<ShellItemPtr> ItemFromPath(std::u16string_view path, NameMatch match)
 {
     if (path.empty())
         return E_FAIL;
     // With a backslash at its end a folder would have no name, and a link would stand for what it points to.
     while (path.size() > 1 && path.ends_with(u'\\'))
         path.remove_suffix(1);
-    const FindData data = GetFileInformation(path).value_or({});
+    const FindData data = GetFileInformation(path, match).value_or({});
     return CreateShellItem(path, &data, nullptr, NameForm::FullPath);
 }
 

@@ -16,8 +16,10 @@ ShellItemPtr CreateShellItem(std::u16string_view name, const platform::FindData*
                              const CShellItem* parent, NameForm form,
                              NetworkRoot network_root = NetworkRoot::No);
 
-/// A full-path record, also of a path where nothing is. `E_FAIL` for an empty one.
-ShellResult<ShellItemPtr> ItemFromPath(std::u16string_view path);
+/// A full-path record, also of a path where nothing is. `E_FAIL` for an empty one. `match` is how the entry
+/// that it describes is found.
+ShellResult<ShellItemPtr> ItemFromPath(std::u16string_view path,
+                                       platform::NameMatch match = platform::NameMatch::AnyCase);
 
 /// The ".." entry of a folder.
 ShellItemPtr CreateUpItem(const CShellItem& parent, NameForm form);

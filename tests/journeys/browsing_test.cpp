@@ -396,14 +396,7 @@ TEST(Browsing, LeavingAFolderWhereTheNotesCannotBeWrittenSaysSoOnce)
     orvane.Launch(u"\\Photos");
     // Every thumbnail is to be kept too.
     orvane.GetBrowser().GetSettings().thumb_caching_timeout = 0;
-    orvane.OpenEntry(u"a");
-    orvane.ShowTools();
-    orvane.TapBarTab(viewer::IDC_EDIT_CONTRAST);
-    const Rect slider = orvane.Get(viewer::IDC_BRIGHTNESS).GetRect();
-    orvane.Drag(slider.Center(), {slider.right - 2, slider.Center().y});
-    orvane.TapBarTab(viewer::IDC_EDIT_DONE);
-    orvane.ShowTools();
-    orvane.TapShown(viewer::IDC_BACK);
+    orvane.BrightenEntry(u"a");
     ASSERT_GT(orvane.GetBrowser().GetItems().GetItem(0)->GetColorAdjust().brightness, 0);
 
     // As in a folder that the user may not write to, or on a full disk.

@@ -8,6 +8,7 @@
 #include "shell/string_ids.h"
 #include "tests/support/browser/viewer_journey.h"
 #include "tests/support/paths.h"
+#include "viewer/command_ids.h"
 
 #include <gmock/gmock.h>
 
@@ -486,6 +487,149 @@ TEST(FileOperations, ACaseTwinIsCopiedToANewNameBesideItsTwinOnACardToo)
                 ElementsAre(std::pair{"A.jpg", "green"}, std::pair{"a.jpg", "blue"}));
     EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"a"));
     EXPECT_THAT(orvane.List(u"\\Twins"), ElementsAre("a.jpg"));
+}
+
+/// Another program has taken "a.jpg" away since the folder was listed, and "A.jpg" stays.
+class StaleTwin : public CaseTwins {
+public:
+    StaleTwin()
+    {
+        Launch(u"\\Twins");
+        green_ = ReadFile(u"\\Twins\\A.jpg");
+        std::filesystem::remove(DesktopPath(u"\\Twins") / "a.jpg");
+    }
+
+    bool KeepsTheTwin() const
+    {
+        return List(u"\\Twins") == std::vector<std::string>{"A.jpg"} && ReadFile(u"\\Twins\\A.jpg") == green_;
+    }
+
+private:
+    std::string green_;
+};
+
+TEST(FileOperations, APictureThatHasGoneSinceItWasListedIsNotShownThroughItsTwin)
+{
+    StaleTwin orvane;
+    orvane.OpenEntry(u"a");
+    EXPECT_FALSE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kGreen));
+    EXPECT_TRUE(orvane.Shows(u"a.jpg cannot be read.")) << orvane.DescribeTexts();
+}
+
+TEST(FileOperations, APictureThatHasGoneSinceItWasListedIsNotDeletedThroughItsTwin)
+{
+    StaleTwin orvane;
+    const std::filesystem::path twin = orvane.DesktopPath(u"\\Twins") / "A.jpg";
+    std::filesystem::permissions(twin, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    orvane.ChooseFromEntryMenu(u"a", {u"File", u"Delete"});
+    // Neither the twin's picture nor what it is.
+    EXPECT_FALSE(IsNear(orvane.GetPromptThumbnail(shell::IDC_FIRST_FILE), kGreen));
+    EXPECT_FALSE(orvane.Shows(u"File is READ-ONLY!")) << orvane.DescribeTexts();
+    orvane.TapText(u"Delete");
+    EXPECT_TRUE(orvane.Shows(u"Cannot delete file 'a.jpg'.")) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    orvane.WaitForLoader();
+    EXPECT_TRUE(orvane.KeepsTheTwin());
+    EXPECT_EQ(std::filesystem::status(twin).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+    EXPECT_THAT(orvane.GetEntries(), ElementsAre(u"A"));
+}
+
+TEST(FileOperations, APictureThatHasGoneSinceItWasListedIsNotMovedThroughItsTwin)
+{
+    StaleTwin orvane;
+    orvane.ChooseFromEntryMenu(u"a", {u"File", u"Move to Folder"});
+    orvane.TapText(u"Keep");
+    EXPECT_TRUE(orvane.Shows(u"Cannot find path 'a.jpg'.")) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    orvane.WaitForLoader();
+    EXPECT_TRUE(orvane.KeepsTheTwin());
+    EXPECT_THAT(orvane.List(u"\\Keep"), ElementsAre());
+}
+
+TEST(FileOperations, AFolderThatHasGoneSinceItWasListedIsNotDeletedThroughItsTwin)
+{
+    PictureFolder orvane;
+    const std::filesystem::path folders = orvane.DesktopPath(u"\\Folders");
+    for (const char* name : {"sub", "Sub"}) {
+        std::filesystem::create_directories(folders / name / "Inner");
+        WriteDesktopFile(folders / name / "x.txt", name);
+        WriteDesktopFile(folders / name / "Inner" / "y.txt", name);
+        WriteDesktopFile(folders / name / ".TAlbum.ta_", name);
+    }
+    orvane.Launch(u"\\Folders");
+    std::filesystem::remove_all(folders / "sub");
+
+    orvane.ChooseFromEntryMenu(u"sub", {u"Reset Item"});
+    orvane.TapText(u"Yes");
+    EXPECT_EQ(ReadDesktopFile(folders / "Sub" / ".TAlbum.ta_"), "Sub");
+
+    orvane.ChooseFromEntryMenu(u"sub", {u"File", u"Delete"});
+    orvane.TapText(u"Delete");
+    // As of any entry that has gone: what it was has gone with it.
+    EXPECT_TRUE(orvane.Shows(u"Cannot delete file 'sub'.")) << orvane.DescribeTexts();
+    orvane.TapText(u"OK");
+    orvane.WaitForLoader();
+    EXPECT_THAT(orvane.List(u"\\Folders"), ElementsAre("Sub"));
+    EXPECT_EQ(ReadDesktopFile(folders / "Sub" / "x.txt"), "Sub");
+    EXPECT_EQ(ReadDesktopFile(folders / "Sub" / "Inner" / "y.txt"), "Sub");
+}
+
+TEST(FileOperations, TheNotesOfAPictureThatHasGoneStayItsOwnAndComeBackWithIt)
+{
+    CaseTwins orvane;
+    const auto brightness_of = [&](std::u16string_view name) -> int {
+        const catalog::CItemList& items = orvane.GetBrowser().GetItems();
+        for (int index = 0; index < items.GetCount(); ++index) {
+            if (items.GetItem(index)->GetName() == platform::Format(u"%s.jpg", name))
+                return items.GetItem(index)->GetColorAdjust().brightness;
+        }
+        ADD_FAILURE() << "not listed: " << ToUtf8(name);
+        return 0;
+    };
+    orvane.Launch(u"\\Twins");
+    orvane.BrightenEntry(u"a");
+    const int brightness = brightness_of(u"a");
+    ASSERT_GT(brightness, 0);
+    orvane.TapTab(CMD_UP);
+
+    const std::filesystem::path folder = orvane.DesktopPath(u"\\Twins");
+    std::filesystem::rename(folder / "a.jpg", orvane.DesktopPath(u"\\Keep") / "a.jpg");
+    orvane.OpenEntry(u"Twins");
+    orvane.WaitForLoader();
+    ASSERT_THAT(orvane.GetEntries(), ElementsAre(u"A"));
+    EXPECT_EQ(brightness_of(u"A"), 0);
+    orvane.TapTab(CMD_UP);
+
+    std::filesystem::rename(orvane.DesktopPath(u"\\Keep") / "a.jpg", folder / "a.jpg");
+    orvane.OpenEntry(u"Twins");
+    orvane.WaitForLoader();
+    EXPECT_EQ(brightness_of(u"a"), brightness);
+    EXPECT_EQ(brightness_of(u"A"), 0);
+}
+
+TEST(FileOperations, APictureOrAlbumNamedOnTheCommandLineInAnotherCaseIsOpenedAsListed)
+{
+    {
+        Journey album;
+        album.WriteFile(
+            u"\\Roll\\Holiday.tab",
+            MakeAlbumFile(101, {{.name = u"sea.jpg", .embedded = MakeImageFile({64, 48}, kBlue)}}));
+        album.Launch(u"\\roll\\HOLIDAY.TAB");
+        EXPECT_THAT(album.GetEntries(), ElementsAre(u"sea"));
+    }
+    PictureFolder orvane;
+    orvane.Launch(u"\\roll\\B.JPG");
+    ASSERT_TRUE(orvane.GetBrowser().IsViewerShown());
+    EXPECT_EQ(orvane.GetShownPicture(), u"b.jpg");
+    EXPECT_TRUE(IsNear(orvane.ColorAt(orvane.GetMiddle()), kGreen));
+    orvane.ShowTools();
+    orvane.TapShown(CMD_MENU);
+    orvane.Choose({u"File", u"Delete"});
+    orvane.TapText(u"Delete");
+    orvane.WaitForLoader();
+    EXPECT_EQ(orvane.FindOriginals(u"\\Roll"), u"ac");
 }
 
 } // namespace

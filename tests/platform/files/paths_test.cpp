@@ -96,7 +96,7 @@ TEST_F(Paths, MatchWithoutCaseAlsoInAFolderLargeEnoughToBeIndexed)
     EXPECT_EQ(Read(u"\\temp\\été\\NEW.JPG"), "new");
     ASSERT_EQ(MoveFile(u"\\Temp\\Été\\New.jpg", u"\\Temp\\Été\\NEW.jpg"), ErrorCode::Success);
     EXPECT_EQ(GetFileInformation(u"\\Temp\\Été\\new.jpg")->name, u"NEW.jpg");
-    ASSERT_EQ(DeleteFile(u"\\temp\\été\\new.jpg"), ErrorCode::Success);
+    ASSERT_EQ(DeleteFile(u"\\temp\\été\\NEW.jpg"), ErrorCode::Success);
     EXPECT_EQ(GetFileAttributes(u"\\temp\\été\\NEW.JPG").error(), ErrorCode::FileNotFound);
     EXPECT_EQ(GetFileAttributes(u"\\temp\\none\\a.jpg").error(), ErrorCode::PathNotFound);
 }
@@ -132,6 +132,42 @@ TEST_F(Paths, ANameToBeMadeIsTakenAsWrittenBesideATwinInAnotherCase)
         EXPECT_EQ(test::ReadDesktopFile(temp / "a.jpg"), "a");
         EXPECT_TRUE(fs::exists(temp / "A.jpg"));
         EXPECT_EQ(GetFileInformation(kTwin)->name, u"A.jpg");
+    }
+}
+
+TEST_F(Paths, AListedNameThatHasGoneIsNotFoundInItsTwin)
+{
+    // The folder is named in another case, which still finds it.
+    constexpr std::u16string_view kGone = u"\\temp\\a.jpg";
+    constexpr std::u16string_view kGoneFolder = u"\\temp\\sub";
+    const auto open = [](std::u16string_view path) {
+        return CreateFile(path, FileAccess::Read, FileShare::Read, FileCreation::OpenExisting,
+                          NameMatch::Exact)
+            .error();
+    };
+    const std::pair<std::string_view, std::function<ErrorCode()>> cases[] = {
+        {"delete", [&] { return DeleteFile(kGone); }},
+        {"remove a folder", [&] { return RemoveDirectory(kGoneFolder); }},
+        {"move", [&] { return MoveFile(kGone, u"\\Temp\\moved.jpg"); }},
+        {"move a folder", [&] { return MoveFile(kGoneFolder, u"\\Temp\\moved"); }},
+        {"copy", [&] { return CopyFile(kGone, u"\\Temp\\copy.jpg", IfExists::Fail); }},
+        {"put in place", [&] { return DeleteAndRenameFile(u"\\Temp\\b.jpg", kGone); }},
+        {"copy a link", [&] { return CopyLink(u"\\temp\\a.lnk", u"\\Temp\\copy.lnk"); }},
+        {"make read-only", [&] { return SetFileAttributes(kGone, FileAttribute::ReadOnly); }},
+        {"open", [&] { return open(kGone); }},
+    };
+    for (const auto& [call, act] : cases) {
+        SCOPED_TRACE(call);
+        fs::remove_all(temp);
+        test::WriteDesktopFile(temp / "A.jpg", "A");
+        test::WriteDesktopFile(temp / "b.jpg", "b");
+        fs::create_directories(temp / "Sub");
+        fs::create_symlink("b.jpg", temp / "A.lnk");
+
+        EXPECT_EQ(act(), ErrorCode::FileNotFound);
+        EXPECT_THAT(device.List(u"\\Temp"), ElementsAre("A.jpg", "A.lnk", "Sub", "b.jpg"));
+        EXPECT_EQ(test::ReadDesktopFile(temp / "A.jpg"), "A");
+        EXPECT_EQ(fs::status(temp / "A.jpg").permissions() & fs::perms::owner_write, fs::perms::owner_write);
     }
 }
 

@@ -112,6 +112,31 @@ TEST_F(FsFolder, NeverListsTheRecycleBinNorItsIndex)
     EXPECT_THAT(List(u"\\Docs", EnumFlag::Everything), ElementsAre("\\Docs\\~Recycle.trb"));
 }
 
+TEST_F(FsFolder, ARecordWhoseEntryHasGoneReachesNothingOfATwinInAnotherCase)
+{
+    device.WriteFile(u"\\A\\sub\\x.txt", "x");
+    device.WriteFile(u"\\A\\b.txt", "b");
+    const ShellItemPtr records[] = {*ItemFromPath(u"\\A\\sub"), *ItemFromPath(u"\\A\\b.txt")};
+    // Another program puts twins in their places.
+    const std::filesystem::path folder_a = device.DesktopPath(u"\\A");
+    std::filesystem::rename(folder_a / "sub", folder_a / "Sub");
+    std::filesystem::rename(folder_a / "b.txt", folder_a / "B.txt");
+
+    const ShellFolderPtr folder = MakeFolder();
+    for (const ShellItemPtr& record : records) {
+        SCOPED_TRACE(ToUtf8(GetItemText(*record, ITEMCOL_FULLPATH)));
+        const CShellItem* const items[] = {record.get()};
+        ASSERT_FALSE(Failed(folder->Begin(EnumFlag::Everything, items)));
+        EXPECT_FALSE(folder->Next());
+        folder->End();
+        FindData data;
+        EXPECT_EQ(folder->OpenRead(*record, data).error(), ErrorCode::FileNotFound);
+        EXPECT_EQ(folder->Delete(*record), ErrorCode::FileNotFound);
+    }
+    EXPECT_THAT(device.List(u"\\A"), ElementsAre("B.txt", "Sub"));
+    EXPECT_THAT(device.List(u"\\A\\Sub"), ElementsAre("x.txt"));
+}
+
 TEST_F(FsFolder, RefusesAPathOf260CharactersBeforeTouchingAnything)
 {
     // The folder's path and its backslash take 255 characters, so that a name of 4 makes 259.

@@ -69,4 +69,16 @@ void ViewerJourney::Swipe(int direction)
     WaitForLoader();
 }
 
+void ViewerJourney::BrightenEntry(std::u16string_view name)
+{
+    OpenEntry(name);
+    ShowTools();
+    TapBarTab(viewer::IDC_EDIT_CONTRAST);
+    const Rect slider = Get(viewer::IDC_BRIGHTNESS).GetRect();
+    Drag(slider.Center(), {slider.right - 2, slider.Center().y});
+    TapBarTab(viewer::IDC_EDIT_DONE);
+    ShowTools();
+    TapShown(viewer::IDC_BACK);
+}
+
 } // namespace orvane::test

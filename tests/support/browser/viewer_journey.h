@@ -29,6 +29,8 @@ public:
     void PlaySlideShow(std::initializer_list<Texts> choices);
     /// To the neighbour at -1 or +1, and waits for it.
     void Swipe(int direction);
+    /// Opens the entry, turns its brightness right up and goes back to the list.
+    void BrightenEntry(std::u16string_view name);
 };
 
 } // namespace orvane::test
