@@ -243,7 +243,7 @@ std::size_t CScrollView::GetLetters(CScroller&, std::span<LetterEntry>)
 
 void CScrollView::OnScrollBarEvent(CScroller&, const LetterEntry*, ScrollBarEvent event)
 {
-    kinetic_.StopInRange();
+    kinetic_.Stop();
     if (event == ScrollBarEvent::LetterChosen)
         Invalidate();
 }
