@@ -191,6 +191,27 @@ TEST_F(ListScrolling, ABarComesWithTheFirstListTooLongAndThenStays)
         EXPECT_EQ(device.ColorAt({232, y}), kThumb) << "the thumb fills the track of a list that fits";
 }
 
+TEST_F(ListScrolling, TheThumbStaysWithAScrolledListThatIsLaidOutAgain)
+{
+    CListView& list = Show(29);
+    list.ScrollTo({0, 600});
+    device.Settle();
+    const Rect thumb = list.GetScrollBar()->GetThumb();
+    ASSERT_GT(thumb.top, 40);
+    for (const std::function<void()>& change : std::initializer_list<std::function<void()>>{
+             [&list] { list.SetItemCount(29, kNoItem, ForceLayout::Yes); },
+             [this] {
+                 device.Resize({240, 400});
+             },
+         }) {
+        change();
+        device.Settle();
+        EXPECT_EQ(Position(), 600);
+        EXPECT_EQ(list.GetScrollBar()->GetThumb(), thumb);
+        EXPECT_EQ(device.ColorAt({232, thumb.Center().y}), kThumb);
+    }
+}
+
 TEST_F(ListScrolling, SlidingOverTheLettersJumpsAndShowsABubble)
 {
     CLetterBar& bar = ShowLetters();
