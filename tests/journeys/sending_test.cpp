@@ -102,8 +102,12 @@ TEST(Sending, TheChooserOffersTheBluetoothPeerUsedLastOnce)
 
     orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"Bluetooth"});
     EXPECT_TRUE(orvane.Shows(u"Phone (recently used)")) << orvane.DescribeTexts();
+    orvane.TapText(u"Send");
+    EXPECT_EQ(receiver.TakeObjects().size(), 1u);
+
     // The search finds it again, and leaves it as it is: once a peer named after it is listed, the search
     // that found that one has found the phone first.
+    orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"Bluetooth"});
     RegistrySetString(RegRoot::LocalMachine, std::u16string(kPeersKey) + u"\\Bluetooth", u"Tablet",
                       u"127.0.0.1:9");
     ASSERT_TRUE(orvane.WaitForText(u"Tablet")) << orvane.DescribeTexts();
@@ -114,7 +118,7 @@ TEST(Sending, TheChooserOffersTheBluetoothPeerUsedLastOnce)
         << orvane.DescribeTexts();
     orvane.TapText(u"Phone (recently used)");
     EXPECT_EQ(receiver.TakeObjects().size(), 1u);
-    EXPECT_EQ(receiver.GetConnectionCount(), 2);
+    EXPECT_EQ(receiver.GetConnectionCount(), 3);
 }
 
 TEST(Sending, TheChooserSaysSoWhenNobodyAnswersAndCancelLeadsBack)
