@@ -119,6 +119,7 @@ void CFileOperation::RestoreFile(const CShellItem& item)
     const auto index = OpenRecycleIndex(GetParentPath(path), CreateIndex::Yes);
     const auto entry = index->Find(name);
     if (!entry) {
+        // It stays in the bin: whatever the user chooses, the run must not answer success.
         NoteFailure(ErrorCode::FileNotFound);
         Fail(IDS_CANNOT_MOVE, path, {}, MayContinue::Yes);
         return;

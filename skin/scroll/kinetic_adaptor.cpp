@@ -49,7 +49,7 @@ void CKineticAdaptor::StartAnimation()
     // There was no window to show it in, or the program is ending. A movement that a finger is about to catch
     // has input waiting, and stays active for it.
     if (IsAnimating() || !view_.GetWindow())
-        StopInRange();
+        Stop();
 }
 
 bool CKineticAdaptor::ShouldStop() const

@@ -180,7 +180,7 @@ void CKineticScroller::OnTimer()
 void CKineticScroller::StepFling()
 {
     if (ShouldStop()) {
-        StopInRange();
+        Stop();
         return;
     }
     if (IsInRange()) {

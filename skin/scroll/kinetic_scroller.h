@@ -49,7 +49,8 @@ public:
     void Stop();
     /// Stops a movement for a finger that came down on it. The scroller stays active until the release.
     void Catch();
-    /// Stops, and puts content that was pulled beyond its ends back at once.
+    /// Stops, and puts content that was pulled beyond its ends back at once: for a stop that may come while a
+    /// finger holds the content there or a bounce is under way, after which nothing would bring it back.
     void StopInRange();
     /// Ends a movement that will not go on as a fling: bounces back where needed, else stops.
     void Settle();

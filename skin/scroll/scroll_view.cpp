@@ -49,6 +49,7 @@ bool CScrollView::SetContentSizeWithin(const Rect& frame, Size size, std::option
 
     if (!bar_ && limits.maximum.y != 0)
         AttachScrollBar();
+    // Also for content that has come to fit, or the bar would keep the thumb of the longer content.
     PlaceScrollBar();
     return true;
 }
@@ -79,6 +80,7 @@ void CScrollView::PlaceScrollBar()
     const int maximum = GetMaxScrollPosition().y;
     RefreshLetterBar();
     bar_->PlaceAlongEdge({rect_.left, inner.top, rect_.right, inner.bottom});
+    // Where the content is: content laid out again keeps its place, and nothing else would move the thumb.
     bar_->SetScrollInfo(
         {.range = maximum + inner.Height(), .page = inner.Height(), .position = GetScrollPosition().y});
     // It stays, even for content that has come to fit: its thumb then fills the track.
@@ -243,7 +245,7 @@ std::size_t CScrollView::GetLetters(CScroller&, std::span<LetterEntry>)
 
 void CScrollView::OnScrollBarEvent(CScroller&, const LetterEntry*, ScrollBarEvent event)
 {
-    kinetic_.StopInRange();
+    kinetic_.Stop();
     if (event == ScrollBarEvent::LetterChosen)
         Invalidate();
 }

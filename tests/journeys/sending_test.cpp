@@ -15,10 +15,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
-#include <thread>
 
 namespace orvane::test {
 namespace {
@@ -104,17 +102,23 @@ TEST(Sending, TheChooserOffersTheBluetoothPeerUsedLastOnce)
 
     orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"Bluetooth"});
     EXPECT_TRUE(orvane.Shows(u"Phone (recently used)")) << orvane.DescribeTexts();
-    // The search finds it again, and leaves it as it is.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    orvane.Settle();
+    orvane.TapText(u"Send");
+    EXPECT_EQ(receiver.TakeObjects().size(), 1u);
+
+    // The search finds it again, and leaves it as it is: once a peer named after it is listed, the search
+    // that found that one has found the phone first.
+    orvane.ChooseFromEntryMenu(u"beach", {u"Send To", u"Bluetooth"});
+    RegistrySetString(RegRoot::LocalMachine, std::u16string(kPeersKey) + u"\\Bluetooth", u"Tablet",
+                      u"127.0.0.1:9");
+    ASSERT_TRUE(orvane.WaitForText(u"Tablet")) << orvane.DescribeTexts();
     const auto texts = orvane.GetTexts();
     EXPECT_EQ(
         std::ranges::count_if(texts, [](const ShownText& shown) { return shown.text.starts_with(u"Phone"); }),
         1)
         << orvane.DescribeTexts();
-    orvane.TapText(u"Send");
+    orvane.TapText(u"Phone (recently used)");
     EXPECT_EQ(receiver.TakeObjects().size(), 1u);
-    EXPECT_EQ(receiver.GetConnectionCount(), 2);
+    EXPECT_EQ(receiver.GetConnectionCount(), 3);
 }
 
 TEST(Sending, TheChooserSaysSoWhenNobodyAnswersAndCancelLeadsBack)

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 
 namespace orvane::test {
@@ -91,11 +93,34 @@ TEST_F(Queue, AWorkerPostsInOrderAndItsSendIsAnsweredOnTheUiThread)
         std::is_sorted(posted.begin(), posted.end(), [](auto& a, auto& b) { return a.wparam < b.wparam; }));
 }
 
+/// Polls, bounded by real time, without handling anything: what is waiting stays where it is.
+bool LooksUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 TEST_F(Queue, QuittingReleasesAWorkerThatWaitsForAnAnswer)
 {
-    std::jthread worker([&] { EXPECT_EQ(SendMessage(window, WM_APP), 0); });
+    ASSERT_FALSE(WaitMessage(0)) << "the queue must be empty, so that the send is all that waits";
+    std::atomic<bool> answered = false;
+    std::jthread worker([&] {
+        EXPECT_EQ(SendMessage(window, WM_APP), 0);
+        answered = true;
+    });
+    // The send waits for the UI thread, which has not looked at its queue.
+    ASSERT_TRUE(LooksUntil([] { return WaitMessage(0); }));
+    ASSERT_FALSE(answered);
+
     PostQuitMessage();
-    worker.join();
+    EXPECT_TRUE(LooksUntil([&] { return answered.load(); })) << "the quit left the worker waiting";
+    // Answers it by running the queue, so that the worker can end in either case.
+    device.Settle();
 }
 
 TEST_F(Queue, ClosingEndsEveryNestedLoopBeforeTheWindowGoes)

@@ -134,11 +134,34 @@ TEST_F(RecycleBins, WithoutTheirIndexTheFilesOfABinAreEachReportedAndStayThere)
         device.TapText(u"Yes");
     }
     EXPECT_FALSE(device.IsRunning()) << device.DescribeTexts();
-    EXPECT_NE(result, ErrorCode::Success);
+    EXPECT_EQ(result, ErrorCode::FileNotFound) << "files that stayed in the bin are no success";
     EXPECT_TRUE(device.Exists(u"\\~Recycled\\a.jpg") && device.Exists(u"\\~Recycled\\b.jpg"));
     EXPECT_FALSE(device.Exists(u"\\My Documents\\a.jpg") || device.Exists(u"\\My Documents\\b.jpg"));
     // Opened as every change to a bin opens it, so that the next file deleted into it is known again.
     EXPECT_TRUE(device.Exists(index));
+}
+
+TEST_F(RecycleBins, ARestoreThatCannotPutAFileBackAnswersItsFailureAfterRestoringTheRest)
+{
+    CreateAndDelete(u"\\My Documents\\Old\\a.jpg");
+    CreateAndDelete(u"\\My Documents\\b.jpg");
+    // A file stands where the folder of a.jpg would be made again.
+    ASSERT_TRUE(std::filesystem::remove(device.DesktopPath(u"\\My Documents\\Old")));
+    device.WriteFile(u"\\My Documents\\Old", "in the way");
+    const ShellItemPtr binned[] = {*ItemFromPath(u"\\~Recycled\\a.jpg"),
+                                   *ItemFromPath(u"\\~Recycled\\b.jpg")};
+    const CShellItem* const items[] = {binned[0].get(), binned[1].get()};
+
+    ErrorCode result = ErrorCode::Success;
+    device.Start(
+        [&] { result = FileOperation({.command = FILEOP_RESTORE, .owner = owner, .items = items}); });
+    EXPECT_TRUE(device.Shows(u"Cannot move file") && device.Shows(u"'a.jpg'")) << device.DescribeTexts();
+    device.TapText(u"Yes");
+    EXPECT_FALSE(device.IsRunning()) << device.DescribeTexts();
+    EXPECT_NE(result, ErrorCode::Success);
+    EXPECT_NE(result, ErrorCode::Handled);
+    EXPECT_TRUE(device.Exists(u"\\~Recycled\\a.jpg"));
+    EXPECT_EQ(device.ReadFile(u"\\My Documents\\b.jpg"), "\\My Documents\\b.jpg");
 }
 
 TEST_F(RecycleBins, ListTheWayUpButNoFolders)

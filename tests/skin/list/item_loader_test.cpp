@@ -41,6 +41,22 @@ protected:
         device.WaitUntil([this] { return stalled.load(); });
     }
 
+    /// From inside a decode on the test's thread, which must not run the device meanwhile: until the loader's
+    /// thread has taken the job, and either decodes beside this one or has begun to wait for its end.
+    void AwaitTheThreadTakingTheJob()
+    {
+        const unsigned sleeps = device.GetClock().CountOtherThreadsSleeps();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (loader.HasPendingJob() ||
+               (!overlapped && device.GetClock().CountOtherThreadsSleeps() == sleeps)) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the loader's thread neither took the job nor waited for this decode";
+                return;
+            }
+            std::this_thread::yield();
+        }
+    }
+
     /// Notes whether two decodes ever run at once.
     struct DecodeCount {
         explicit DecodeCount(ItemLoader& owner) : owner(owner)
@@ -63,8 +79,7 @@ protected:
             const DecodeCount counting(*this);
             if (std::this_thread::get_id() == test_thread && std::exchange(scans_during_decode, false)) {
                 loader.Request(LoadFlag::Scan);
-                // Time enough for the loader's thread to take the job.
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                AwaitTheThreadTakingTheJob();
             }
             cursor =
                 std::this_thread::get_id() == test_thread ? platform::GetCursor() : platform::Cursor::None;

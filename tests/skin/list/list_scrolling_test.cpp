@@ -119,6 +119,32 @@ TEST_F(ListScrolling, ABounceEndsInRangeWhateverInterruptsIt)
     }
 }
 
+TEST_F(ListScrolling, AListHeldBeyondItsEndIsPutBackWhenSomethingElseEndsTheDrag)
+{
+    CListView& list = Show(2);
+    const std::function<void()> interruptions[] = {
+        [this] { device.PressKey(platform::VK_DOWN); },
+        [&list] { list.SetItemCount(2); },
+        [&list] { list.OnEvent(CTLEV_FOCUSLOST, nullptr); },
+        [&list] { list.OnMessage(platform::WM_KILLFOCUS, 0, 0); },
+        [&list] { list.OnMessage(platform::WM_LBUTTONDBLCLK, 0, platform::ToLParam(InRow(1))); },
+        // The screen goes while the finger is down, and the release finds it gone.
+        [this] { screen->Show(false); },
+    };
+    for (std::size_t i = 0; i < std::size(interruptions); ++i) {
+        SCOPED_TRACE(i);
+        Pull(200);
+        ASSERT_EQ(Position(), -90);
+        interruptions[i]();
+        LetGoFor(1000);
+        screen->Show(true);
+        device.Settle();
+        EXPECT_EQ(Position(), 0);
+        EXPECT_FALSE(list.GetKinetic().IsActive());
+        ExpectNoLeftovers();
+    }
+}
+
 TEST_F(ListScrolling, TheThumbIsInProportionButNeverTiny)
 {
     const std::pair<ScrollInfo, Rect> cases[] = {
@@ -163,6 +189,27 @@ TEST_F(ListScrolling, ABarComesWithTheFirstListTooLongAndThenStays)
     device.Drag(InRow(0), InRow(2));
     for (const int y : {40, 160})
         EXPECT_EQ(device.ColorAt({232, y}), kThumb) << "the thumb fills the track of a list that fits";
+}
+
+TEST_F(ListScrolling, TheThumbStaysWithAScrolledListThatIsLaidOutAgain)
+{
+    CListView& list = Show(29);
+    list.ScrollTo({0, 600});
+    device.Settle();
+    const Rect thumb = list.GetScrollBar()->GetThumb();
+    ASSERT_GT(thumb.top, 40);
+    for (const std::function<void()>& change : std::initializer_list<std::function<void()>>{
+             [&list] { list.SetItemCount(29, kNoItem, ForceLayout::Yes); },
+             [this] {
+                 device.Resize({240, 400});
+             },
+         }) {
+        change();
+        device.Settle();
+        EXPECT_EQ(Position(), 600);
+        EXPECT_EQ(list.GetScrollBar()->GetThumb(), thumb);
+        EXPECT_EQ(device.ColorAt({232, thumb.Center().y}), kThumb);
+    }
 }
 
 TEST_F(ListScrolling, SlidingOverTheLettersJumpsAndShowsABubble)

@@ -21,6 +21,8 @@ struct SteppedClock : platform::Clock {
     {
         if (IsOwner())
             now += duration;
+        else
+            ++others_sleeps;
         // Even the owner lets go for a moment: it often sleeps while it polls for another thread's work.
         Clock::Sleep(IsOwner() ? 0 : ToRealTime(duration));
     }
@@ -40,6 +42,7 @@ struct SteppedClock : platform::Clock {
 
     std::atomic<std::uint64_t> now = 0;
     std::atomic<unsigned> speed = 1;
+    std::atomic<unsigned> others_sleeps = 0;
     std::atomic<std::thread::id> owner;
 };
 
@@ -72,6 +75,11 @@ void TestClock::Advance(Milliseconds duration)
 void TestClock::DriveFromThisThread()
 {
     GetSteppedClock().owner = std::this_thread::get_id();
+}
+
+unsigned TestClock::CountOtherThreadsSleeps() const
+{
+    return GetSteppedClock().others_sleeps;
 }
 
 void TestClock::SpeedUpWaits(unsigned factor)

@@ -20,6 +20,10 @@ public:
 
     /// Divides the real length of every time-out, and of other threads' sleeps, for tests that wait one out.
     void SpeedUpWaits(unsigned factor);
+
+    /// How often threads other than the one that drives the clock have begun to sleep: a worker that polls
+    /// for something shows so that it has begun to wait.
+    unsigned CountOtherThreadsSleeps() const;
 };
 
 } // namespace orvane::test
