@@ -76,6 +76,16 @@ CBrowserWnd::~CBrowserWnd()
     DeleteChildren();
 }
 
+void CBrowserWnd::OnClose()
+{
+    const bool are_notes_kept = WriteFolderCaches();
+
+    // Also where the user closed the program from the desktop: its window still stands.
+    const platform::QuitPause pause;
+    if (!are_notes_kept)
+        TellNotesNotKept(GetPlaceTitle(place_));
+}
+
 CControl* CBrowserWnd::CreateChild(CControl& parent, CControlStyle& style, BindingTable bindings)
 {
     CControl* const control = CControl::CreateChild(parent, style, bindings);

@@ -11,6 +11,7 @@
 #include "viewer/viewer_host.h"
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace orvane::skin {
@@ -60,6 +61,9 @@ public:
 
     /// Starts or stops the sensor as the settings say. One that does not start is marked absent for good.
     bool ApplyGSensorSetting();
+    /// The window is about to go: writes the notes while the user can still be told that they could not be
+    /// kept, also when the program was asked to end from the desktop.
+    void OnClose();
 
     // Places: browser_places.cpp
 
@@ -151,6 +155,9 @@ private:
     void FillList(Place place, ThumbnailScan scan);
     /// False when the notes and adjustments of the pictures could not be written, and are lost.
     [[nodiscard]] bool ClearList();
+    /// The same, but the list stays.
+    [[nodiscard]] bool WriteFolderCaches();
+    static void TellNotesNotKept(std::u16string_view place);
     void AddEntries();
     void AddFavorites();
     bool OnScanProgress();
