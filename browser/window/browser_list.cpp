@@ -90,6 +90,8 @@ void CBrowserWnd::FillList(Place place, ThumbnailScan scan)
     change.unlock();
     if (!are_notes_kept)
         TellNotesNotKept(left);
+    if (const auto error = std::exchange(unsaid_settings_failure_, {}))
+        TellSettingsNotKept(*error);
     if (is_complete && scan == ThumbnailScan::Now)
         ScanVisibleRange();
 }

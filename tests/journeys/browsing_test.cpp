@@ -6,6 +6,7 @@
 #include "viewer/command_ids.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <thread>
@@ -440,6 +441,46 @@ TEST(Browsing, EndingTheProgramWhereTheNotesCannotBeWrittenSaysSoOnce)
         orvane.TapText(u"OK");
         EXPECT_EQ(orvane.GetExitStatus(), 0);
     }
+}
+
+/// Until it goes, no file can grow past a few bytes, as on a full disk.
+[[nodiscard]] auto FillTheDisk()
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{16, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    return ScopeGuard([usual] { setrlimit(RLIMIT_FSIZE, &usual); });
+}
+
+TEST(Browsing, SettingsThatCannotBeWrittenAreToldOfOnce)
+{
+    const std::u16string_view message = u"The settings could not be kept in ";
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\a.jpg");
+    {
+        // The sort is written as the program ends, while its window still stands.
+        orvane.Launch(u"\\Photos");
+        const auto full = FillTheDisk();
+        orvane.ChooseFromMainMenu({u"Sort", u"by Name"});
+        orvane.TapControl(CMD_CLOSE);
+        EXPECT_TRUE(orvane.Shows(message)) << orvane.DescribeTexts();
+        EXPECT_TRUE(orvane.Shows(u"There is no room left on the volume."));
+        EXPECT_FALSE(orvane.GetExitStatus());
+        orvane.TapText(u"OK");
+        EXPECT_EQ(orvane.GetExitStatus(), 0);
+    }
+
+    // A favourite is written a moment after it was added; what fails later is not told again.
+    orvane.Relaunch(u"\\Photos");
+    const auto full = FillTheDisk();
+    orvane.ChooseFromMainMenu({u"Add to Favorites"});
+    ASSERT_TRUE(orvane.WaitForText(message));
+    orvane.TapText(u"OK");
+    orvane.ChooseFromMainMenu({u"Sort", u"by Date"});
+    orvane.TapControl(CMD_CLOSE);
+    EXPECT_FALSE(orvane.Shows(message));
+    EXPECT_EQ(orvane.GetExitStatus(), 0);
 }
 
 TEST(Browsing, AThumbnailThatTakesLongShowsItsPercentage)
