@@ -79,6 +79,9 @@ inline constexpr int CMD_LOADER_PROGRESS = 19006;
 /// With the `ItemId` of the folder.
 inline constexpr int CMD_FOLDER_THUMB_READY = 19009;
 
+/// Posted by the registry's thread when the settings file could not be written, with the `ErrorCode`.
+inline constexpr int CMD_SETTINGS_NOT_KEPT = 19010;
+
 /// The decode has failed or was broken off.
 inline constexpr int kLoadEnded = -1;
 

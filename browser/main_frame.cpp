@@ -3,6 +3,8 @@
 #include "browser/command_ids.h"
 #include "foundation/device/gsensor.h"
 
+#include <utility>
+
 namespace orvane::browser {
 
 using namespace platform;
@@ -40,6 +42,9 @@ bool CMainFrame::OnCommand(const skin::Command& command)
         else
             PostMessage(WM_CLOSE);
     }
+    // These two destroy the window at once.
+    if ((command.id == skin::CMD_APP_EXIT || command.id == IDCLOSE) && !LetBrowserClose())
+        return true;
     return CSkinFrame::OnCommand(command);
 }
 
@@ -47,11 +52,22 @@ LResult CMainFrame::WindowProc(MessageId message, WParam wparam, LParam lparam)
 {
     if (message == shell::WM_FILEOP_GETCONFIRM)
         return AnswerConfirmRequest(*PointerFrom<std::uint32_t>(lparam));
+    if (message == WM_CLOSE && !LetBrowserClose())
+        return 0;
     if (message == WM_DESTROY)
         foundation::StopGSensor();
     else if (message == WM_HIBERNATE && !IsInForeground())
         OnHibernate();
     return CSkinFrame::WindowProc(message, wparam, lparam);
+}
+
+bool CMainFrame::LetBrowserClose()
+{
+    // Another request, while the browser tells the user of the first, has nothing to add.
+    if (std::exchange(is_closing_, true))
+        return false;
+    browser_.OnClose();
+    return true;
 }
 
 LResult CMainFrame::AnswerConfirmRequest(std::uint32_t& version)

@@ -19,11 +19,14 @@ public:
 private:
     bool OnCreate() override;
     bool OnCommand(const skin::Command& command) override;
+    /// False when it is doing so already.
+    bool LetBrowserClose();
     platform::LResult AnswerConfirmRequest(std::uint32_t& version);
     void OnHibernate();
 
     CBrowserWnd browser_;
     shell::FileOpConfirm confirm_;
+    bool is_closing_ = false;
 };
 
 } // namespace orvane::browser

@@ -47,6 +47,11 @@ void DeleteCachesWithProgress()
 
 bool CBrowserWnd::OnCommand(const Command& command)
 {
+    // Also during a scan, which keeps it for later.
+    if (command.id == CMD_SETTINGS_NOT_KEPT) {
+        TellSettingsNotKept(static_cast<ErrorCode>(command.data));
+        return true;
+    }
     if (filling_) {
         OnCommandWhileFilling(command);
         return true;

@@ -52,6 +52,19 @@ bool CBrowserWnd::ClearList()
     return items_.Clear() == imaging::IMG_OK;
 }
 
+bool CBrowserWnd::WriteFolderCaches()
+{
+    LetGoOfViewedEntry();
+    const auto change = BeginListChange();
+    return items_.FlushFolderCaches() == imaging::IMG_OK;
+}
+
+// A folder that cannot be written, or a full disk: the user would not know until the notes were looked for.
+void CBrowserWnd::TellNotesNotKept(std::u16string_view place)
+{
+    skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONEXCLAMATION, IDS_APP_TITLE, IDS_NOTES_NOT_KEPT, place);
+}
+
 void CBrowserWnd::FillList(Place place, ThumbnailScan scan)
 {
     const foundation::CWaitCursor wait_cursor;
@@ -75,11 +88,10 @@ void CBrowserWnd::FillList(Place place, ThumbnailScan scan)
     list_view_->SetItemCount(items_.GetCount());
     filling_.reset();
     change.unlock();
-    // A folder that cannot be written, or a full disk: the user would not know until the notes were looked
-    // for.
     if (!are_notes_kept)
-        skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONEXCLAMATION, IDS_APP_TITLE, IDS_NOTES_NOT_KEPT,
-                                left);
+        TellNotesNotKept(left);
+    if (const auto error = std::exchange(unsaid_settings_failure_, {}))
+        TellSettingsNotKept(*error);
     if (is_complete && scan == ThumbnailScan::Now)
         ScanVisibleRange();
 }

@@ -5,10 +5,14 @@
 #include "browser/command_ids.h"
 #include "browser/string_ids.h"
 #include "foundation/device/gsensor.h"
+#include "platform/system/device.h"
+#include "platform/system/error_text.h"
 #include "platform/system/memory.h"
+#include "platform/text/convert.h"
 #include "platform/window/queue.h"
 #include "skin/controls/tab_control.h"
 #include "skin/controls/text_control.h"
+#include "skin/dialogs/message_box.h"
 #include "skin/window/skin_window.h"
 #include "viewer/slideshow/slide_show.h"
 #include "viewer/window/picture_window.h"
@@ -76,6 +80,34 @@ CBrowserWnd::~CBrowserWnd()
     DeleteChildren();
 }
 
+void CBrowserWnd::OnClose()
+{
+    const bool are_notes_kept = WriteFolderCaches();
+    ExchangeBrowserSettings(settings_, Exchange::Save);
+    ExchangeViewerSettings(viewer_settings_, Exchange::Save);
+    const platform::ErrorCode settings_error = platform::RegFlush();
+
+    // Also where the user closed the program from the desktop: its window still stands.
+    const platform::QuitPause pause;
+    if (!are_notes_kept)
+        TellNotesNotKept(GetPlaceTitle(place_));
+    if (settings_error != platform::ErrorCode::Success)
+        TellSettingsNotKept(settings_error);
+}
+
+void CBrowserWnd::TellSettingsNotKept(platform::ErrorCode error)
+{
+    if (filling_) {
+        unsaid_settings_failure_ = error;
+        return;
+    }
+    if (std::exchange(was_settings_failure_told_, true))
+        return;
+    const std::u16string file = platform::FromUtf8(platform::GetDeviceConfig().registry_file);
+    skin::ShowMessageBoxFmt(skin::MB_OK | skin::MB_ICONEXCLAMATION, IDS_APP_TITLE, IDS_SETTINGS_NOT_KEPT,
+                            file, platform::GetSystemMessage(error));
+}
+
 CControl* CBrowserWnd::CreateChild(CControl& parent, CControlStyle& style, BindingTable bindings)
 {
     CControl* const control = CControl::CreateChild(parent, style, bindings);
@@ -118,6 +150,10 @@ void CBrowserWnd::OnCreate(CControl* parent)
         ConnectLoader();
         list_view_->SetFocus();
     }
+    settings_watch_.emplace([window = GetWindow()->GetHandle()](platform::ErrorCode error) {
+        const Command command{.id = CMD_SETTINGS_NOT_KEPT, .data = static_cast<platform::LParam>(error)};
+        platform::PostMessage(window, platform::WM_COMMAND, command.ToWParam(), command.data);
+    });
     if (!settings_.flags.Has(BrowserFlag::GSensorAbsent))
         ApplyGSensorSetting();
 }

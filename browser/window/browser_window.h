@@ -6,11 +6,13 @@
 #include "browser/window/place.h"
 #include "catalog/settings/save_options.h"
 #include "catalog/sources/recent_list.h"
+#include "platform/system/registry.h"
 #include "shell/engine/file_op_command.h"
 #include "skin/loading/skin.h"
 #include "viewer/viewer_host.h"
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace orvane::skin {
@@ -60,6 +62,9 @@ public:
 
     /// Starts or stops the sensor as the settings say. One that does not start is marked absent for good.
     bool ApplyGSensorSetting();
+    /// The window is about to go: writes the notes and the settings while the user can still be told that
+    /// they could not be kept, also when the program was asked to end from the desktop.
+    void OnClose();
 
     // Places: browser_places.cpp
 
@@ -137,6 +142,8 @@ private:
     CControl* MakeListView(CControl& generic);
     void ConnectLoader();
     static bool OnLowMemory(int attempt, std::size_t bytes_wanted, void* browser);
+    /// Once a run; during a scan, once it has ended.
+    void TellSettingsNotKept(platform::ErrorCode error);
 
     // browser_places.cpp
     void RebuildMenuBar(catalog::BrowseMode mode);
@@ -151,6 +158,9 @@ private:
     void FillList(Place place, ThumbnailScan scan);
     /// False when the notes and adjustments of the pictures could not be written, and are lost.
     [[nodiscard]] bool ClearList();
+    /// The same, but the list stays.
+    [[nodiscard]] bool WriteFolderCaches();
+    static void TellNotesNotKept(std::u16string_view place);
     void AddEntries();
     void AddFavorites();
     bool OnScanProgress();
@@ -220,6 +230,9 @@ private:
     std::optional<Filling> filling_;
     /// The folder dialog's last answer.
     bool browses_subfolders_ = false;
+    std::optional<platform::RegistryFailureWatch> settings_watch_;
+    std::optional<platform::ErrorCode> unsaid_settings_failure_;
+    bool was_settings_failure_told_ = false;
 
     // A skin may leave out any of them but the list view.
     CBrowserListView* list_view_ = nullptr;

@@ -5,8 +5,10 @@
 #include <semaphore.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -20,15 +22,33 @@ constexpr int kSecondsToEnd = 10;
 
 std::atomic<bool> wants_close = false;
 std::atomic<bool> wants_raise = false;
-/// Never taken back, unlike `wants_close`: it starts the time that the program has to end in order.
-std::atomic<bool> was_asked_to_close = false;
+/// When the time that the program has to end in order is up, in nanoseconds of the monotonic clock; 0 until
+/// it is first asked to end. Never taken back, unlike `wants_close`.
+std::atomic<std::int64_t> end_deadline_ns = 0;
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 
+std::int64_t Now()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
+}
+
+timespec ToTimespec(std::int64_t nanoseconds)
+{
+    return {.tv_sec = static_cast<time_t>(nanoseconds / kNanosecondsPerSecond),
+            .tv_nsec = static_cast<long>(nanoseconds % kNanosecondsPerSecond)};
+}
+
+/// The time starts here, before the request is seen: whoever sees it may ask how much is left.
 void OnSignal(int signal)
 {
     const int saved_errno = errno;
+    if (signal != kRaiseSignal) {
+        std::int64_t none = 0;
+        end_deadline_ns.compare_exchange_strong(none, Now() + kSecondsToEnd * kNanosecondsPerSecond);
+    }
     (signal == kRaiseSignal ? wants_raise : wants_close) = true;
-    if (signal != kRaiseSignal)
-        was_asked_to_close = true;
     sem_post(&signalled);
     errno = saved_errno;
 }
@@ -43,14 +63,6 @@ void Catch(int signal)
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
-}
-
-timespec SecondsFromNow(int seconds)
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    now.tv_sec += seconds;
-    return now;
 }
 
 /// Waits for the next signal; false when the deadline has passed first.
@@ -82,10 +94,19 @@ void AskProgramToEnd()
     OnSignal(SIGTERM);
 }
 
+std::optional<std::chrono::milliseconds> GetTimeLeftToEnd()
+{
+    const std::int64_t deadline = end_deadline_ns;
+    if (deadline == 0)
+        return std::nullopt;
+    const std::int64_t left = std::max<std::int64_t>(deadline - Now(), 0);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(left));
+}
+
 SignalWatcher::SignalWatcher(std::function<void()> wake)
 {
     sem_init(&signalled, 0, 0);
-    was_asked_to_close = false;
+    end_deadline_ns = 0;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, kRaiseSignal})
         Catch(signal);
     thread_ = std::jthread([wake = std::move(wake)](const std::stop_token& stop) {
@@ -93,8 +114,8 @@ SignalWatcher::SignalWatcher(std::function<void()> wake)
         while (!stop.stop_requested()) {
             if (!AwaitSignal(deadline))
                 EndStuckProgram();
-            if (was_asked_to_close && !deadline)
-                deadline = SecondsFromNow(kSecondsToEnd);
+            if (const std::int64_t end = end_deadline_ns; end != 0 && !deadline)
+                deadline = ToTimespec(end);
             wake();
         }
     });

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace orvane::platform {
@@ -12,6 +14,9 @@ inline constexpr int kRaiseSignal = SIGURG;
 /// Asks the program to end in order, as SIGTERM does, with the same time to do it. Safe anywhere, in a
 /// signal handler too. Only while a `SignalWatcher` is there.
 void AskProgramToEnd();
+
+/// Once a signal has asked the program to end, the time that it has left to do so in order.
+std::optional<std::chrono::milliseconds> GetTimeLeftToEnd();
 
 /// Turns signals into requests that the UI thread picks up. One at a time.
 class SignalWatcher {

@@ -211,6 +211,16 @@ ErrorCode RegFlush()
     return Store().Flush();
 }
 
+RegistryFailureWatch::RegistryFailureWatch(std::function<void(ErrorCode)> callback)
+{
+    Store().SetWriteFailureCallback(std::move(callback));
+}
+
+RegistryFailureWatch::~RegistryFailureWatch()
+{
+    Store().SetWriteFailureCallback({});
+}
+
 std::optional<std::uint32_t> RegistryGetDword(RegRoot root, std::u16string_view path,
                                               std::u16string_view name)
 {

@@ -62,6 +62,16 @@ std::vector<std::u16string> RegEnumValues(const RegKey& key);
 /// Writes what has changed to the disk now.
 ErrorCode RegFlush();
 
+/// Hears of the writes that fail a moment after a change, which no caller waits for. The callback runs on
+/// the registry's own thread, and never once the watch has gone. One watch at a time.
+class RegistryFailureWatch {
+public:
+    explicit RegistryFailureWatch(std::function<void(ErrorCode)> callback);
+    ~RegistryFailureWatch();
+    RegistryFailureWatch(const RegistryFailureWatch&) = delete;
+    RegistryFailureWatch& operator=(const RegistryFailureWatch&) = delete;
+};
+
 // One value in one call. The setters create the key.
 std::optional<std::uint32_t> RegistryGetDword(RegRoot root, std::u16string_view path,
                                               std::u16string_view name);

@@ -111,9 +111,19 @@ void RegistryStore::WriteBehind()
             if (changed_.wait_for(lock, kWriteDelay, [this] { return is_closing_; }))
                 return;
         }
-        if (const ErrorCode error = Flush(); error != ErrorCode::Success)
+        if (const ErrorCode error = Flush(); error != ErrorCode::Success) {
             OutputDebugString(Format(u"Registry: write failed, error %u\n", error));
+            const std::lock_guard lock(callback_mutex_);
+            if (on_write_failure_)
+                on_write_failure_(error);
+        }
     }
+}
+
+void RegistryStore::SetWriteFailureCallback(std::function<void(ErrorCode)> callback)
+{
+    const std::lock_guard lock(callback_mutex_);
+    on_write_failure_ = std::move(callback);
 }
 
 } // namespace orvane::platform

@@ -3,6 +3,7 @@
 #include "platform/system/registry_file.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -34,6 +35,10 @@ public:
     /// To be called from within `Use`.
     void NoteChange();
 
+    /// Is told of each write a moment behind that fails, since no caller waits for those. It runs on the
+    /// writer's thread, and not once it has been replaced. None stops it.
+    void SetWriteFailureCallback(std::function<void(ErrorCode)> callback);
+
 private:
     void WriteBehind();
 
@@ -47,6 +52,8 @@ private:
     std::string stored_text_;
     bool has_news_ = false;
     bool is_closing_ = false;
+    std::mutex callback_mutex_;
+    std::function<void(ErrorCode)> on_write_failure_;
 };
 
 } // namespace orvane::platform

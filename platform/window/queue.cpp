@@ -1,8 +1,12 @@
 #include "platform/window/queue.h"
 
 #include "platform/base/scope_guard.h"
+#include "platform/display/lost_display.h"
+#include "platform/display/signal_watcher.h"
 #include "platform/window/detail/window_system.h"
 #include "platform/window/messages.h"
+
+#include <chrono>
 
 namespace orvane::platform {
 
@@ -13,6 +17,8 @@ namespace {
 
 /// Freeing memory takes the program some time, and a machine that is short of it stays so for a while.
 constexpr Milliseconds kHibernationIntervalMs = 5000;
+/// What a pause leaves of the time that a signal gives, for the rest of the way out.
+constexpr std::chrono::milliseconds kTimeToEndAfterPause{3000};
 
 auto EnterNesting()
 {
@@ -32,9 +38,26 @@ bool TakesAll(const MessageFilter& filter)
 
 void BeginClosing(WindowSystem& system)
 {
-    if (!system.mailbox.IsQuitting())
+    if (!system.mailbox.HasQuit())
         system.to_close = GetChildWindows({});
+    system.quit_pause_end.reset();
     system.mailbox.Quit();
+}
+
+std::optional<Milliseconds> GetTimeToPauseEnd(const WindowSystem& system)
+{
+    if (!system.quit_pause_end)
+        return std::nullopt;
+    return static_cast<Milliseconds>(
+        std::max<std::int32_t>(static_cast<std::int32_t>(*system.quit_pause_end - GetTickCount()), 0));
+}
+
+void EndPauseWhenDue(WindowSystem& system)
+{
+    if (GetTimeToPauseEnd(system) == 0U) {
+        system.quit_pause_end.reset();
+        system.mailbox.Quit();
+    }
 }
 
 bool HasDeferredWork(const WindowSystem& system)
@@ -124,13 +147,14 @@ void detail::CollectEvents()
         system.input.EndHold();
     if (system.wants_idle_reset.exchange(false))
         system.display->ResetIdleTimer();
+    EndPauseWhenDue(system);
 }
 
 void detail::WaitForEvents(std::optional<Milliseconds> timeout, WaitReason reason)
 {
     WindowSystem& system = GetWindowSystem();
     PresentScreen();
-    system.display->Wait(Sooner(timeout, system.input.GetTimeToHoldEnd()),
+    system.display->Wait(Sooner(Sooner(timeout, system.input.GetTimeToHoldEnd()), GetTimeToPauseEnd(system)),
                          system.input.IsPlayingHold() ? WaitReason::Pause : reason);
 }
 
@@ -255,6 +279,27 @@ void PostQuitMessage(int exit_code)
 bool IsQuitting()
 {
     return GetWindowSystem().mailbox.IsQuitting();
+}
+
+QuitPause::QuitPause()
+{
+    WindowSystem& system = GetWindowSystem();
+    const auto time_left = GetTimeLeftToEnd();
+    if (WasX11WindowLost() || (time_left && *time_left <= kTimeToEndAfterPause) || !system.mailbox.Pause())
+        return;
+    is_pausing_ = true;
+    if (time_left)
+        system.quit_pause_end =
+            GetTickCount() + static_cast<Milliseconds>((*time_left - kTimeToEndAfterPause).count());
+}
+
+QuitPause::~QuitPause()
+{
+    if (!is_pausing_)
+        return;
+    WindowSystem& system = GetWindowSystem();
+    system.quit_pause_end.reset();
+    system.mailbox.Quit();
 }
 
 WParam SetTimer(WindowHandle window, WParam id, std::uint32_t interval_ms)

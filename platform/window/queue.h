@@ -52,6 +52,21 @@ void PostQuitMessage(int exit_code = 0);
 /// window, and ends.
 bool IsQuitting();
 
+/// Once the program is quitting, lets it tell the user one last thing in its window before it goes on: for
+/// as long as this is kept, loops run as they did before, and `IsQuitting` is false. Another request to close
+/// ends the pause, and so does the time that a signal gives the program to end in. Nothing changes while the
+/// program is not quitting, or once its window can show nothing. The UI thread's; not nested.
+class QuitPause {
+public:
+    QuitPause();
+    ~QuitPause();
+    QuitPause(const QuitPause&) = delete;
+    QuitPause& operator=(const QuitPause&) = delete;
+
+private:
+    bool is_pausing_ = false;
+};
+
 /// Starts the timer, or starts it again. Answers the id, or 0 when the window is gone. A timer dies with its
 /// window.
 WParam SetTimer(WindowHandle window, WParam id, std::uint32_t interval_ms);

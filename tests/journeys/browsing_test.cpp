@@ -6,6 +6,7 @@
 #include "viewer/command_ids.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <thread>
@@ -421,6 +422,106 @@ TEST(Browsing, LeavingAFolderWhereTheNotesCannotBeWrittenSaysSoOnce)
     orvane.TapTab(CMD_UP);
     EXPECT_FALSE(orvane.Shows(message));
     EXPECT_EQ(orvane.GetPlace(), u"\\");
+}
+
+/// Until it goes, as in a folder that the user may not write to, or on a full disk.
+[[nodiscard]] auto MakeFolderCachesUnwritable()
+{
+    platform::SetFileCallHook([](platform::FileCall call, std::u16string_view path) {
+        const bool is_cache = path.ends_with(u"TAlbum.ta_");
+        return is_cache && call != platform::FileCall::Open && call != platform::FileCall::Read
+                   ? ErrorCode::AccessDenied
+                   : ErrorCode::Success;
+    });
+    return ScopeGuard([] { platform::SetFileCallHook({}); });
+}
+
+void DrawANote(ViewerJourney& orvane)
+{
+    orvane.ShowTools();
+    orvane.TapBarTab(viewer::IDC_EDIT_DRAWING);
+    const Point middle = orvane.GetMiddle();
+    orvane.Drag({middle.x - 60, middle.y - 40}, {middle.x + 60, middle.y + 40});
+    orvane.TapBarTab(viewer::IDC_EDIT_DONE);
+    ASSERT_FALSE(orvane.GetViewer().GetNotesCanvas()->GetObjects().empty());
+}
+
+TEST(Browsing, EndingTheProgramWhereTheNotesCannotBeWrittenSaysSoOnce)
+{
+    enum class Way { BackFromAPictureOfTheCommandLine, CloseOfTheList, CloseFromTheDesktop };
+    for (const Way way :
+         {Way::BackFromAPictureOfTheCommandLine, Way::CloseOfTheList, Way::CloseFromTheDesktop}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        ViewerJourney orvane;
+        orvane.AddPhoto(u"\\Photos\\a.jpg", kBlue);
+        orvane.AddPhoto(u"\\Photos\\b.jpg", kGreen);
+        if (way == Way::CloseOfTheList) {
+            orvane.Launch(u"\\Photos");
+            orvane.OpenEntry(u"a");
+        } else {
+            orvane.Launch(u"\\Photos\\a.jpg");
+        }
+        DrawANote(orvane);
+        const auto unhook = MakeFolderCachesUnwritable();
+
+        if (way == Way::BackFromAPictureOfTheCommandLine) {
+            // As the settings have it by default, leaving the picture ends the program.
+            orvane.ShowTools();
+            orvane.TapShown(viewer::IDC_BACK);
+        } else if (way == Way::CloseOfTheList) {
+            orvane.ShowTools();
+            orvane.TapShown(viewer::IDC_BACK);
+            ASSERT_TRUE(orvane.IsBrowserShown());
+            orvane.TapControl(CMD_CLOSE);
+        } else {
+            orvane.Close();
+        }
+        EXPECT_TRUE(orvane.Shows(u"The notes and adjustments of the pictures in \\Photos could not be kept."))
+            << orvane.DescribeTexts();
+        EXPECT_FALSE(orvane.GetExitStatus());
+        orvane.TapText(u"OK");
+        EXPECT_EQ(orvane.GetExitStatus(), 0);
+    }
+}
+
+/// Until it goes, no file can grow past a few bytes, as on a full disk.
+[[nodiscard]] auto FillTheDisk()
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{16, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    return ScopeGuard([usual] { setrlimit(RLIMIT_FSIZE, &usual); });
+}
+
+TEST(Browsing, SettingsThatCannotBeWrittenAreToldOfOnce)
+{
+    const std::u16string_view message = u"The settings could not be kept in ";
+    Journey orvane;
+    orvane.AddPhoto(u"\\Photos\\a.jpg");
+    {
+        // The sort is written as the program ends, while its window still stands.
+        orvane.Launch(u"\\Photos");
+        const auto full = FillTheDisk();
+        orvane.ChooseFromMainMenu({u"Sort", u"by Name"});
+        orvane.TapControl(CMD_CLOSE);
+        EXPECT_TRUE(orvane.Shows(message)) << orvane.DescribeTexts();
+        EXPECT_TRUE(orvane.Shows(u"There is no room left on the volume."));
+        EXPECT_FALSE(orvane.GetExitStatus());
+        orvane.TapText(u"OK");
+        EXPECT_EQ(orvane.GetExitStatus(), 0);
+    }
+
+    // A favourite is written a moment after it was added; what fails later is not told again.
+    orvane.Relaunch(u"\\Photos");
+    const auto full = FillTheDisk();
+    orvane.ChooseFromMainMenu({u"Add to Favorites"});
+    ASSERT_TRUE(orvane.WaitForText(message));
+    orvane.TapText(u"OK");
+    orvane.ChooseFromMainMenu({u"Sort", u"by Date"});
+    orvane.TapControl(CMD_CLOSE);
+    EXPECT_FALSE(orvane.Shows(message));
+    EXPECT_EQ(orvane.GetExitStatus(), 0);
 }
 
 TEST(Browsing, AThumbnailThatTakesLongShowsItsPercentage)

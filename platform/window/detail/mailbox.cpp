@@ -12,6 +12,7 @@ void Mailbox::Reset(Display* display)
     posted_.clear();
     ReleaseSenders();
     is_quitting_ = false;
+    is_paused_ = false;
 }
 
 void Mailbox::Post(const Message& message)
@@ -73,8 +74,15 @@ void Mailbox::Quit()
 {
     const std::lock_guard lock(mutex_);
     is_quitting_ = true;
+    is_paused_ = false;
     ReleaseSenders();
     display_->Wake();
+}
+
+bool Mailbox::Pause()
+{
+    const std::lock_guard lock(mutex_);
+    return is_quitting_ && !is_paused_.exchange(true);
 }
 
 void Mailbox::ReleaseSenders()

@@ -24,9 +24,16 @@ public:
     bool HasSent() const;
     void AnswerSent();
 
-    /// Releases the senders, whom nobody may be left to answer.
+    /// Releases the senders, whom nobody may be left to answer. Also ends a pause.
     void Quit();
-    bool IsQuitting() const { return is_quitting_; }
+    /// Quitting, and not paused.
+    bool IsQuitting() const { return is_quitting_ && !is_paused_; }
+    /// Paused or not.
+    bool HasQuit() const { return is_quitting_; }
+
+    /// While quitting, lets the loops run as before, until the next `Quit`. False when there is nothing to
+    /// pause, or a pause runs already.
+    bool Pause();
 
 private:
     struct Sent {
@@ -41,6 +48,7 @@ private:
     std::deque<Message> posted_;
     std::deque<Sent> sent_;
     std::atomic<bool> is_quitting_ = false;
+    std::atomic<bool> is_paused_ = false;
 };
 
 } // namespace orvane::platform::detail

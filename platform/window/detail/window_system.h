@@ -31,6 +31,8 @@ struct Session {
     std::uint64_t paints_begun = 0;
     /// The top-level windows that have yet to be told that the user closed the program.
     std::vector<WindowHandle> to_close;
+    /// When a `QuitPause` ends by itself.
+    std::optional<Milliseconds> quit_pause_end;
     int exit_code = 0;
 
     Cursor cursor = Cursor::None;

@@ -147,6 +147,33 @@ TEST_F(Queue, ClosingEndsEveryNestedLoopBeforeTheWindowGoes)
     EXPECT_FALSE(PostMessage(window, WM_USER));
 }
 
+TEST(QuitPause, LetsAWindowThatIsClosedWaitForTheUserUntilTheProgramIsClosedAgain)
+{
+    for (const bool is_closed_again : {false, true}) {
+        ScriptedDevice device;
+        TestWindow asking(Rgb(0, 255, 0));
+        std::vector<std::string> events;
+        asking.SetHandler([&](const Message& message) -> std::optional<LResult> {
+            if (message.message != WM_CLOSE)
+                return {};
+            const QuitPause pause;
+            Message next;
+            while (GetMessage(next) && next.message != WM_KEYDOWN)
+                DispatchMessage(next);
+            events.push_back(next.message == WM_KEYDOWN ? "answered" : "closed again");
+            return {};
+        });
+        device.Start(RunLoop);
+        device.Close();
+        ASSERT_TRUE(IsWindow(asking));
+        EXPECT_FALSE(IsQuitting());
+        EXPECT_TRUE(events.empty());
+        is_closed_again ? device.Close() : device.PressKey('A');
+        EXPECT_THAT(events, ElementsAre(is_closed_again ? "closed again" : "answered"));
+        EXPECT_FALSE(IsWindow(asking));
+    }
+}
+
 TEST_F(Queue, AWaitEndsWithItsMessageOrItsTime)
 {
     std::vector<std::pair<bool, Milliseconds>> waits;
