@@ -37,3 +37,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these inside std::string and std::optional where nothing is wrong.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 endif()
+
+# An optimised build is hardened as Debian builds its packages: format strings checked, the stack guarded, the
+# string and memory calls checked where their sizes are known (which needs the optimiser), and every symbol bound
+# at start so that the relocated tables can then be made read-only. The sanitizers check more in the other builds.
+# Executables are position-independent by the compiler's default.
+set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+add_compile_options("$<${optimised}:-Wformat;-Werror=format-security;-fstack-protector-strong>")
+add_compile_definitions($<${optimised}:_FORTIFY_SOURCE=2>)
+add_link_options("$<${optimised}:-Wl,-z,relro;-Wl,-z,now>")

@@ -1,8 +1,6 @@
 #include "platform/files/doc_list.h"
 
-#include "platform/files/file_system.h"
-#include "platform/files/pending_file.h"
-#include "platform/files/volumes.h"
+#include "platform/files/hand_off.h"
 #include "platform/system/programs.h"
 #include "platform/window/window.h"
 
@@ -11,22 +9,14 @@ namespace {
 
 constexpr std::u16string_view kClassName = u"DocList";
 
-/// The other program reads the file long after our caller has moved on, so it gets a copy, which stays until
-/// one of the same name is beamed.
+/// The other program reads the file long after our caller has moved on, so it gets a copy of its own.
 ErrorCode Beam(std::u16string_view path)
 {
     if (!HasProgram(DesktopProgram::Beam))
         return ErrorCode::FileNotFound;
-    const std::u16string folder = GetTempPath() + u"Beam\\";
-    const std::u16string copy = folder + std::u16string(path.substr(path.rfind(u'\\') + 1));
-    CreateDirectory(folder);
-    if (!IsSameFile(path, copy)) {
-        SetFileAttributes(copy, FileAttribute::Normal);
-        if (const ErrorCode error = CopyFile(path, copy, IfExists::Replace); error != ErrorCode::Success)
-            return error;
-    }
-    const auto desktop_path = ToDesktopPath(copy);
-    return desktop_path ? StartProgram(DesktopProgram::Beam, {*desktop_path}) : desktop_path.error();
+    const auto folder = MakeHandOffFolder(u"Beam");
+    const auto copy = folder ? CopyForHandOff(path, *folder) : folder.error();
+    return copy ? StartProgram(DesktopProgram::Beam, {*copy}) : copy.error();
 }
 
 LResult DocListProc(WindowHandle window, MessageId message, WParam wparam, LParam lparam)

@@ -152,8 +152,8 @@ void Watch(WatchState state, const std::function<void()>& on_low)
             watched[0].revents)
             return;
         if (watched[1].revents) {
-            std::uint64_t count = 0;
-            (void)read(state.control.Get(), &count, sizeof count);
+            eventfd_t count = 0;
+            (void)eventfd_read(state.control.Get(), &count);
             continue;
         }
         if (watched[2].revents & (POLLERR | POLLNVAL))
@@ -203,17 +203,15 @@ MemoryPressureWatcher::MemoryPressureWatcher(std::function<void()> on_low, const
 
 void MemoryPressureWatcher::SetWatching(bool watching)
 {
-    const std::uint64_t one = 1;
     if (thread_.joinable() && is_wanted_.exchange(watching) != watching)
-        (void)write(control_.Get(), &one, sizeof one);
+        (void)eventfd_write(control_.Get(), 1);
 }
 
 MemoryPressureWatcher::~MemoryPressureWatcher()
 {
     if (!thread_.joinable())
         return;
-    const std::uint64_t one = 1;
-    (void)write(stop_.Get(), &one, sizeof one);
+    (void)eventfd_write(stop_.Get(), 1);
     thread_.join();
 }
 

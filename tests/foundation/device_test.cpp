@@ -3,6 +3,7 @@
 #include "foundation/device/keep_awake.h"
 #include "foundation/device/message_pump.h"
 #include "foundation/device/screen_utils.h"
+#include "platform/files/file_system.h"
 #include "platform/system/event.h"
 #include "platform/system/module.h"
 #include "platform/window/messages.h"
@@ -20,7 +21,6 @@ namespace orvane::foundation {
 namespace {
 
 using namespace platform;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 
@@ -81,15 +81,25 @@ TEST_F(Device, ShowsAndHidesTheInputPanel)
     }
 }
 
-TEST_F(Device, BeamsAFileOnlyWhereAProgramDoesThat)
+TEST_F(Device, BeamsACopyOfItsOwnOnlyWhereAProgramDoesThat)
 {
-    device_.WriteFile(u"\\Temp\\a.jpg", "picture");
-    EXPECT_FALSE(SendViaDocList(window_, u"\\Temp\\a.jpg"));
+    const std::u16string pictures[] = {u"\\Temp\\a\\same.jpg", u"\\Temp\\b\\same.jpg"};
+    device_.WriteFile(pictures[0], "first");
+    device_.WriteFile(pictures[1], "second");
+    EXPECT_FALSE(SendViaDocList(window_, pictures[0]));
 
+    // The other program may still be reading the first picture's copy when the second is beamed.
     device_.RecordProgram(DesktopProgram::Beam);
-    EXPECT_TRUE(SendViaDocList(window_, u"\\Temp\\a.jpg"));
-    EXPECT_THAT(device_.TakeProgramRun(DesktopProgram::Beam),
-                testing::Optional(Contains(EndsWith("/a.jpg"))));
+    std::vector<std::string> copies;
+    for (const std::u16string& picture : pictures) {
+        ASSERT_TRUE(SendViaDocList(window_, picture));
+        ASSERT_EQ(DeleteFile(picture), ErrorCode::Success);
+        const auto run = device_.TakeProgramRun(DesktopProgram::Beam);
+        ASSERT_THAT(run, testing::Optional(ElementsAre(EndsWith("/same.jpg"))));
+        copies.push_back(run->front());
+    }
+    EXPECT_EQ(test::ReadDesktopFile(copies[0]), "first");
+    EXPECT_EQ(test::ReadDesktopFile(copies[1]), "second");
     EXPECT_TRUE(GetChildWindows(window_).empty());
 }
 
