@@ -10,6 +10,7 @@
 #include "foundation/files/file_utils.h"
 #include "foundation/settings/language.h"
 #include "platform/base/scope_guard.h"
+#include "platform/display/signal_watcher.h"
 #include "platform/files/file_system.h"
 #include "platform/system/device.h"
 #include "platform/text/convert.h"
@@ -61,18 +62,23 @@ std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_v
                                                     GetPictureLoadOptions(settings, false, screen));
 }
 
-bool ClaimSingleInstance()
+std::optional<int> ClaimSingleInstance(std::string_view device_root)
 {
-    const WindowHandle running = ClaimWindowClass(kWindowClass);
-    if (running)
-        SetForegroundWindow(running);
-    return !running;
+    const WindowClassClaim claim = ClaimWindowClass(kWindowClass, device_root);
+    if (claim.is_ours)
+        return std::nullopt;
+    if (!claim.running) {
+        return ReportStartFailure("another start of the program is ending and has not ended within " +
+                                  std::to_string(kSecondsToEnd) + " seconds");
+    }
+    SetForegroundWindow(claim.running);
+    return kAlreadyRunning;
 }
 
 int WinMain(std::u16string_view command_line, std::unique_ptr<catalog::CEarlyPicture> early)
 {
-    if (!ClaimSingleInstance())
-        return kAlreadyRunning;
+    if (const auto status = ClaimSingleInstance(GetDeviceConfig().root))
+        return *status;
     if (!early)
         early = StartCommandLinePicture(command_line, GetScreenSize());
     skin::CMainApp application(u"Talvo Orvane");

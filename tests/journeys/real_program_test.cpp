@@ -58,14 +58,38 @@ struct RealProgram : testing::Test, VirtualDesktop {
         return programs;
     }
 
-    /// Menu, Sort, "by Name": a setting that is written when the program ends.
-    void ChooseSortByName() const
+    void TapInTurn(std::span<const std::pair<const char*, const char*>> taps) const
     {
-        const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "383"}, {"240", "255"}};
         for (const auto& [x, y] : taps) {
             RunTool({"xdotool", "mousemove", x, y, "click", "1"});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
+    }
+
+    /// Menu, Sort, "by Name": a setting that is written when the program ends.
+    void ChooseSortByName() const
+    {
+        const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "383"}, {"240", "255"}};
+        TapInTurn(taps);
+    }
+
+    /// Menu, "Add to Favorites", in a folder: written at once.
+    void AddFolderToFavorites() const
+    {
+        const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "191"}};
+        TapInTurn(taps);
+    }
+
+    /// Until no window with that title is to be seen, looking often.
+    bool WaitUntilGone(const std::string& title) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (RunProcess({"xdotool", "search", "--onlyvisible", "--name", title}, options).status == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
     }
 
     static bool IsSortedByName(const std::string& registry)
@@ -173,6 +197,49 @@ TEST_F(RealProgram, StartsThatGiveWayLeaveEverySettingToTheRunningProgram)
     const std::string registry = ReadDesktopFile(RegistryFile());
     EXPECT_TRUE(IsSortedByName(registry));
     EXPECT_THAT(registry, HasSubstr(favorite));
+}
+
+// As a viewer that closes after its picture, and the next one opened from a file manager as soon as the
+// window has gone. The program takes its time to end, in a big folder on a slow disk: the start that meets it
+// waits for its end, and reads what it wrote. Only the settings' folder is slowed: what it is slowed for.
+TEST_F(RealProgram, AStartThatMeetsTheProgramOnItsWayOutWaitsForItAndBothKeepWhatTheyChanged)
+{
+    constexpr int kPhotos = 300;
+    const FileBytes photo = MakeImageFile({640, 480}, kRed);
+    for (int number = 0; number < kPhotos; ++number)
+        WriteDesktopFile(home.Path() / ("Photos/" + std::to_string(number) + ".jpg"),
+                         std::string(photo.begin(), photo.end()));
+    AddPhoto("Other/green.jpg", kGreen);
+    ProcessOptions slow_disk = options;
+    slow_disk.environment.insert(slow_disk.environment.end(),
+                                 {"LD_PRELOAD=" + (BinDir() / "libslow_disk.so").string(), "SLOW_DISK_MS=500",
+                                  "SLOW_DISK_PATH=/.config/orvane",
+                                  "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+
+    constexpr int kTries = 10;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        fs::remove(RegistryFile());
+        Process first({BinDir() / "orvane", home.Path() / "Photos"}, slow_disk);
+        const std::string first_window = TakeWindow("Talvo Orvane");
+        ASSERT_TRUE(ComesToShow(kRed)) << "try " << attempt;
+        ChooseSortByName();
+        RunTool({"xdotool", "windowclose", first_window});
+        ASSERT_TRUE(WaitUntilGone("Talvo Orvane")) << "try " << attempt;
+
+        Process second({BinDir() / "orvane", home.Path() / "Other"}, slow_disk);
+        const ProcessResult first_end = first.Wait(15000);
+        EXPECT_EQ(first_end.status, 0) << "try " << attempt << ": " << first_end.err;
+        const std::string second_window = TakeWindow("Talvo Orvane");
+        EXPECT_TRUE(ComesToShow(kGreen)) << "try " << attempt;
+        AddFolderToFavorites();
+        RunTool({"xdotool", "windowclose", second_window});
+        const ProcessResult second_end = second.Wait(15000);
+        EXPECT_EQ(second_end.status, 0) << "try " << attempt << ": " << second_end.err;
+
+        const std::string registry = ReadDesktopFile(RegistryFile());
+        EXPECT_TRUE(IsSortedByName(registry)) << "try " << attempt;
+        EXPECT_THAT(registry, HasSubstr(R"(File0 = "\\Home\\Other")")) << "try " << attempt;
+    }
 }
 
 // Without its display the program still ends in order, and writes the folder's cache.
