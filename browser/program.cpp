@@ -10,11 +10,15 @@
 #include "foundation/files/file_utils.h"
 #include "foundation/settings/language.h"
 #include "platform/base/scope_guard.h"
+#include "platform/controls/button.h"
+#include "platform/controls/static_text.h"
+#include "platform/dialogs/dialog.h"
 #include "platform/display/signal_watcher.h"
 #include "platform/files/file_system.h"
 #include "platform/system/device.h"
 #include "platform/text/convert.h"
 #include "platform/window/metrics.h"
+#include "platform/window/screen.h"
 #include "sharing/device_senders.h"
 #include "shell/engine/senders.h"
 #include "shell/items/shell_modules.h"
@@ -35,6 +39,19 @@ int ReportSkinFailure()
     return ReportStartFailure("cannot load the skin " + (file ? *file : ToUtf8(package)));
 }
 
+LResult StartFailureProcedure(WindowHandle dialog, MessageId message, WParam wparam, LParam /*lparam*/)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowText(dialog, u"Talvo Orvane");
+        return 1;
+    }
+    if (message == WM_COMMAND && (LowWord(wparam) == IDOK || LowWord(wparam) == IDCANCEL)) {
+        EndDialog(dialog, LowWord(wparam));
+        return 1;
+    }
+    return 0;
+}
+
 int RunMainFrame(skin::CMainApp& application, std::u16string_view command_line, catalog::CEarlyPicture* early)
 {
     CMainFrame frame;
@@ -51,6 +68,22 @@ int RunMainFrame(skin::CMainApp& application, std::u16string_view command_line, 
 }
 
 } // namespace
+
+int ShowStartFailure(std::string_view reason)
+{
+    const int status = ReportStartFailure(reason);
+    // Started from a file manager, nobody reads what the program prints.
+    if (OpenScreen())
+        return status;
+    const ScopeGuard close_screen(CloseScreen);
+    constexpr int kReasonId = 100;
+    const DialogTemplate items = {
+        {kStaticClass, 0, kReasonId, {8, 8, -8, 120}, u"Orvane cannot start: " + FromUtf8(reason)},
+        {kButtonClass, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, {-60, 128, -8, 152}, u"OK"},
+    };
+    DialogBoxIndirectParam(items, {}, StartFailureProcedure, 0);
+    return status;
+}
 
 std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_view command_line, Size screen)
 {

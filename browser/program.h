@@ -17,6 +17,10 @@ inline constexpr int kAlreadyRunning = -1;
 /// own. One that is on its way out is waited for, and its settings are read once it has written them.
 std::optional<int> ClaimSingleInstance(std::string_view device_root);
 
+/// Tells why the program cannot start, on standard error and, where a screen can be opened, in a window too
+/// until the user closes it. Answers the exit status for it.
+int ShowStartFailure(std::string_view reason);
+
 /// Begins to decode the picture that the command line names, for a screen of that size, so that the viewer
 /// has it as soon as the window is made. Null when the command line names no file.
 std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_view command_line,

@@ -139,10 +139,12 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
             return std::ranges::count_if(programs, [](const auto& program) { return program->HasEnded(); });
         };
         ASSERT_TRUE(Eventually([&] { return count_ended() == 2; })) << "round " << round;
-        // The one left is signalled only once it shows its picture: that is the start under test, not an end
-        // in the middle of it.
+        // The one left is signalled in turn as soon as its window is up, in the middle of its start, and once
+        // it shows its picture.
         TakeWindow("Talvo Orvane");
-        ASSERT_TRUE(Eventually([&] { return Shows(colors); })) << "round " << round;
+        if (round % 2 == 1) {
+            ASSERT_TRUE(Eventually([&] { return Shows(colors); })) << "round " << round;
+        }
         for (const auto& program : programs) {
             if (!program->HasEnded())
                 program->Signal(SIGTERM);
@@ -273,6 +275,28 @@ TEST_F(RealProgram, EndsInOrderWhenAnotherProgramDestroysItsWindow)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(IsSortedByName(ReadDesktopFile(RegistryFile())));
+}
+
+// Started from a file manager, the program has the screen alone to say why it cannot start.
+TEST_F(RealProgram, SaysWhyItCannotStartInAHomeThatCannotBeWrittenAlsoOnTheScreen)
+{
+    Process program({"unshare", "--map-root-user", "--mount", "sh", "-c",
+                     R"(mount --bind -o ro "$HOME" "$HOME" && exec "$0")", BinDir() / "orvane"},
+                    options);
+    ASSERT_TRUE(Eventually([&] {
+        return RunProcess({"xdotool", "search", "--onlyvisible", "--name", "Talvo Orvane"}, options).status ==
+               0;
+    }));
+    TakeWindow("Talvo Orvane");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(program.HasEnded());
+
+    RunTool({"xdotool", "key", "Return"});
+    const ProcessResult result = program.Wait(5000);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "orvane: cannot write the device folder " +
+                              (home.Path() / ".local/share/orvane/device").string() +
+                              ": The volume is write-protected.\n");
 }
 
 TEST_F(RealProgram, NamesTheSkinThatItCannotLoad)
