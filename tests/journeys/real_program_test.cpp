@@ -141,7 +141,7 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
         ASSERT_TRUE(Eventually([&] { return count_ended() == 2; })) << "round " << round;
         // The one left is signalled in turn as soon as its window is up, in the middle of its start, and once
         // it shows its picture.
-        TakeWindow("Talvo Orvane");
+        const std::string window = TakeWindow("Talvo Orvane");
         if (round % 2 == 1) {
             ASSERT_TRUE(Eventually([&] { return Shows(colors); })) << "round " << round;
         }
@@ -157,7 +157,8 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
             statuses.push_back(result.status);
             errors += result.err;
         }
-        EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255)) << "round " << round << ": " << errors;
+        EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255))
+            << "round " << round << ", window " << window << ": " << errors;
     }
 }
 
