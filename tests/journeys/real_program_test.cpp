@@ -80,6 +80,13 @@ struct RealProgram : testing::Test, VirtualDesktop {
         TapInTurn(taps);
     }
 
+    /// The X of the title bar, as the user closes the program.
+    void TapClose() const
+    {
+        const std::pair<const char*, const char*> taps[] = {{"440", "30"}};
+        TapInTurn(taps);
+    }
+
     /// Until no window with that title is to be seen, looking often.
     bool WaitUntilGone(const std::string& title) const
     {
@@ -215,27 +222,27 @@ TEST_F(RealProgram, AStartThatMeetsTheProgramOnItsWayOutWaitsForItAndBothKeepWha
     AddPhoto("Other/green.jpg", kGreen);
     ProcessOptions slow_disk = options;
     slow_disk.environment.insert(slow_disk.environment.end(),
-                                 {"LD_PRELOAD=" + (BinDir() / "libslow_disk.so").string(), "SLOW_DISK_MS=500",
-                                  "SLOW_DISK_PATH=/.config/orvane",
+                                 {"LD_PRELOAD=" + (BinDir() / "libslow_disk.so").string(),
+                                  "SLOW_DISK_MS=1500", "SLOW_DISK_PATH=/.config/orvane",
                                   "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
 
     constexpr int kTries = 10;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         fs::remove(RegistryFile());
         Process first({BinDir() / "orvane", home.Path() / "Photos"}, slow_disk);
-        const std::string first_window = TakeWindow("Talvo Orvane");
+        TakeWindow("Talvo Orvane");
         ASSERT_TRUE(ComesToShow(kRed)) << "try " << attempt;
         ChooseSortByName();
-        RunTool({"xdotool", "windowclose", first_window});
+        TapClose();
         ASSERT_TRUE(WaitUntilGone("Talvo Orvane")) << "try " << attempt;
 
         Process second({BinDir() / "orvane", home.Path() / "Other"}, slow_disk);
         const ProcessResult first_end = first.Wait(15000);
         EXPECT_EQ(first_end.status, 0) << "try " << attempt << ": " << first_end.err;
-        const std::string second_window = TakeWindow("Talvo Orvane");
+        TakeWindow("Talvo Orvane");
         EXPECT_TRUE(ComesToShow(kGreen)) << "try " << attempt;
         AddFolderToFavorites();
-        RunTool({"xdotool", "windowclose", second_window});
+        TapClose();
         const ProcessResult second_end = second.Wait(15000);
         EXPECT_EQ(second_end.status, 0) << "try " << attempt << ": " << second_end.err;
 
