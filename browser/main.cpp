@@ -9,11 +9,15 @@ int main(int argc, char** argv)
 {
     using namespace orvane::platform;
 
-    if (const auto failure = StartDevice(DeviceConfig::FromEnvironment()))
-        return ReportStartFailure(*failure);
+    const DeviceConfig config = DeviceConfig::FromEnvironment();
+    // The device is this program's from before its settings are read until after they are written.
+    if (const auto failure = MakeDeviceFolders(config))
+        return orvane::browser::ShowStartFailure(*failure);
+    if (const auto status = orvane::browser::ClaimSingleInstance(config.root))
+        return *status;
+    if (const auto failure = StartDevice(config))
+        return orvane::browser::ShowStartFailure(*failure);
     const ScopeGuard stop_device(StopDevice);
-    if (!orvane::browser::ClaimSingleInstance())
-        return orvane::browser::kAlreadyRunning;
     const std::u16string command_line = argc > 1 ? MapCommandLinePath(argv[1]) : u"";
     // A picture takes as long to decode as the window takes to open, so both happen at once.
     const std::optional<Size> screen = GetStartScreenSize();

@@ -10,10 +10,15 @@
 #include "foundation/files/file_utils.h"
 #include "foundation/settings/language.h"
 #include "platform/base/scope_guard.h"
+#include "platform/controls/button.h"
+#include "platform/controls/static_text.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/display/signal_watcher.h"
 #include "platform/files/file_system.h"
 #include "platform/system/device.h"
 #include "platform/text/convert.h"
 #include "platform/window/metrics.h"
+#include "platform/window/screen.h"
 #include "sharing/device_senders.h"
 #include "shell/engine/senders.h"
 #include "shell/items/shell_modules.h"
@@ -34,6 +39,19 @@ int ReportSkinFailure()
     return ReportStartFailure("cannot load the skin " + (file ? *file : ToUtf8(package)));
 }
 
+LResult StartFailureProcedure(WindowHandle dialog, MessageId message, WParam wparam, LParam /*lparam*/)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowText(dialog, u"Talvo Orvane");
+        return 1;
+    }
+    if (message == WM_COMMAND && (LowWord(wparam) == IDOK || LowWord(wparam) == IDCANCEL)) {
+        EndDialog(dialog, LowWord(wparam));
+        return 1;
+    }
+    return 0;
+}
+
 int RunMainFrame(skin::CMainApp& application, std::u16string_view command_line, catalog::CEarlyPicture* early)
 {
     CMainFrame frame;
@@ -51,6 +69,22 @@ int RunMainFrame(skin::CMainApp& application, std::u16string_view command_line, 
 
 } // namespace
 
+int ShowStartFailure(std::string_view reason)
+{
+    const int status = ReportStartFailure(reason);
+    // Started from a file manager, nobody reads what the program prints.
+    if (OpenScreen())
+        return status;
+    const ScopeGuard close_screen(CloseScreen);
+    constexpr int kReasonId = 100;
+    const DialogTemplate items = {
+        {kStaticClass, 0, kReasonId, {8, 8, -8, 120}, u"Orvane cannot start: " + FromUtf8(reason)},
+        {kButtonClass, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, {-60, 128, -8, 152}, u"OK"},
+    };
+    DialogBoxIndirectParam(items, {}, StartFailureProcedure, 0);
+    return status;
+}
+
 std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_view command_line, Size screen)
 {
     const std::u16string_view path = WithoutQuotes(command_line);
@@ -61,18 +95,23 @@ std::unique_ptr<catalog::CEarlyPicture> StartCommandLinePicture(std::u16string_v
                                                     GetPictureLoadOptions(settings, false, screen));
 }
 
-bool ClaimSingleInstance()
+std::optional<int> ClaimSingleInstance(std::string_view device_root)
 {
-    const WindowHandle running = ClaimWindowClass(kWindowClass);
-    if (running)
-        SetForegroundWindow(running);
-    return !running;
+    const WindowClassClaim claim = ClaimWindowClass(kWindowClass, device_root);
+    if (claim.is_ours)
+        return std::nullopt;
+    if (!claim.running) {
+        return ReportStartFailure("another start of the program is ending and has not ended within " +
+                                  std::to_string(kSecondsToEnd) + " seconds");
+    }
+    SetForegroundWindow(claim.running);
+    return kAlreadyRunning;
 }
 
 int WinMain(std::u16string_view command_line, std::unique_ptr<catalog::CEarlyPicture> early)
 {
-    if (!ClaimSingleInstance())
-        return kAlreadyRunning;
+    if (const auto status = ClaimSingleInstance(GetDeviceConfig().root))
+        return *status;
     if (!early)
         early = StartCommandLinePicture(command_line, GetScreenSize());
     skin::CMainApp application(u"Talvo Orvane");

@@ -18,7 +18,6 @@ namespace orvane::platform {
 namespace {
 
 sem_t signalled;
-constexpr int kSecondsToEnd = 10;
 
 std::atomic<bool> wants_close = false;
 std::atomic<bool> wants_raise = false;

@@ -8,6 +8,9 @@
 
 namespace orvane::platform {
 
+/// The time that a program has to end in order, once it has been asked to.
+inline constexpr int kSecondsToEnd = 10;
+
 /// Asks a program to bring its window to the front. Any other program ignores this signal.
 inline constexpr int kRaiseSignal = SIGURG;
 

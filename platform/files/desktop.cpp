@@ -219,8 +219,11 @@ ErrorCode ReplaceDesktopFile(const std::string& path, std::string_view content,
 ErrorCode MakePrivateFolders(const std::string& path)
 {
     if (!IsDesktopFolder(path)) {
-        if (const std::string parent = GetDesktopParent(path); parent != path && !DesktopEntryExists(parent))
-            MakePrivateFolders(parent);
+        if (const std::string parent = GetDesktopParent(path);
+            parent != path && !DesktopEntryExists(parent)) {
+            if (const ErrorCode error = MakePrivateFolders(parent); error != ErrorCode::Success)
+                return error;
+        }
         if (mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST)
             return ErrorFromErrno(errno);
         if (!IsDesktopFolder(path))

@@ -59,21 +59,6 @@ std::string DescribeFailure(std::string_view what, const std::string& path, Erro
     return std::string(what) + " " + path + ": " + ToUtf8(GetSystemMessage(error));
 }
 
-std::optional<std::string> MakeFolders(const DeviceConfig& config)
-{
-    std::vector<std::string> folders = {config.root, GetDesktopParent(config.registry_file),
-                                        config.image_cache};
-    for (const std::string_view name : {"Windows", "Temp", "Program Files"})
-        folders.push_back(JoinDesktopPath(config.root, name));
-    if (config.documents.empty())
-        folders.push_back(JoinDesktopPath(config.root, "My Documents"));
-    for (const std::string& folder : folders) {
-        if (const ErrorCode error = MakePrivateFolders(folder); error != ErrorCode::Success)
-            return DescribeFailure("cannot write the device folder", folder, error);
-    }
-    return std::nullopt;
-}
-
 ErrorCode OpenRegistry(const std::string& file)
 {
     RegTree defaults;
@@ -96,6 +81,21 @@ std::uint64_t ReadMemoryBudget()
 
 } // namespace
 
+std::optional<std::string> MakeDeviceFolders(const DeviceConfig& config)
+{
+    std::vector<std::string> folders = {config.root, GetDesktopParent(config.registry_file),
+                                        config.image_cache};
+    for (const std::string_view name : {"Windows", "Temp", "Program Files"})
+        folders.push_back(JoinDesktopPath(config.root, name));
+    if (config.documents.empty())
+        folders.push_back(JoinDesktopPath(config.root, "My Documents"));
+    for (const std::string& folder : folders) {
+        if (const ErrorCode error = MakePrivateFolders(folder); error != ErrorCode::Success)
+            return DescribeFailure("cannot write the device folder", folder, error);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> StartDevice(const DeviceConfig& config)
 {
     StopDevice();
@@ -103,7 +103,7 @@ std::optional<std::string> StartDevice(const DeviceConfig& config)
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 
-    if (auto failure = MakeFolders(config))
+    if (auto failure = MakeDeviceFolders(config))
         return failure;
     if (const ErrorCode error = OpenRegistry(config.registry_file); error != ErrorCode::Success)
         return DescribeFailure("cannot read the settings in", config.registry_file, error);

@@ -41,6 +41,10 @@ struct DeviceConfig {
     static DeviceConfig FromEnvironment();
 };
 
+/// Makes the device's folders, which is all that a start does before it knows that the device is its own:
+/// nothing of it is read. When it cannot, the answer is one line that says why, for `ReportStartFailure`.
+[[nodiscard]] std::optional<std::string> MakeDeviceFolders(const DeviceConfig& config);
+
 /// Makes the device's folders, mounts them and reads the registry. When it cannot, the answer is one line
 /// that says why, for `ReportStartFailure`.
 [[nodiscard]] std::optional<std::string> StartDevice(const DeviceConfig& config);

@@ -254,10 +254,11 @@ WindowHandle FindWindow(std::u16string_view class_name)
     return own ? own : detail::FindOtherProgramsWindow(class_name);
 }
 
-WindowHandle ClaimWindowClass(std::u16string_view class_name)
+WindowClassClaim ClaimWindowClass(std::u16string_view class_name, std::string_view device_root)
 {
-    const WindowHandle own = FindOwnWindow(class_name);
-    return own ? own : detail::ClaimWindowClassLock(class_name);
+    if (const WindowHandle own = FindOwnWindow(class_name))
+        return {.running = own};
+    return detail::ClaimWindowClassLock(class_name, device_root);
 }
 
 } // namespace orvane::platform

@@ -159,10 +159,18 @@ void ReleaseCapture();
 /// A top-level window of this program, or of another that runs on the same device. The handle of another
 /// program's window serves for `SetForegroundWindow` only.
 WindowHandle FindWindow(std::u16string_view class_name);
-/// Takes the class of top-level windows for this program, before any window of it is made, in one step that
-/// no other program on the device can come between. Answers the window of the program that has it already:
-/// this one's, or another's, which then keeps it; none when the class is this program's now.
-WindowHandle ClaimWindowClass(std::u16string_view class_name);
+/// What a program finds when it claims a class of top-level windows.
+struct WindowClassClaim {
+    bool is_ours = false;
+    /// When it is not: the window of the program that has it and runs, this one's or another's; none when
+    /// another was on its way out and did not end in the time that a program has to end.
+    WindowHandle running;
+};
+/// Takes the class of top-level windows for this program on the device of that root folder, before any
+/// window of it is made and before the device has been read, in one step that no other program on the device
+/// can come between. The class stays this program's to its end, also once its windows are gone: a claim that
+/// meets a program on its way out waits for it to end.
+WindowClassClaim ClaimWindowClass(std::u16string_view class_name, std::string_view device_root);
 bool SetForegroundWindow(WindowHandle window);
 WindowHandle GetActiveWindow();
 /// The active window; none while another program is in front.

@@ -58,14 +58,45 @@ struct RealProgram : testing::Test, VirtualDesktop {
         return programs;
     }
 
-    /// Menu, Sort, "by Name": a setting that is written when the program ends.
-    void ChooseSortByName() const
+    void TapInTurn(std::span<const std::pair<const char*, const char*>> taps) const
     {
-        const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "383"}, {"240", "255"}};
         for (const auto& [x, y] : taps) {
             RunTool({"xdotool", "mousemove", x, y, "click", "1"});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
+    }
+
+    /// Menu, Sort, "by Name": a setting that is written when the program ends.
+    void ChooseSortByName() const
+    {
+        const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "383"}, {"240", "255"}};
+        TapInTurn(taps);
+    }
+
+    /// Menu, "Add to Favorites", in a folder: written at once.
+    void AddFolderToFavorites() const
+    {
+        const std::pair<const char*, const char*> taps[] = {{"420", "610"}, {"240", "191"}};
+        TapInTurn(taps);
+    }
+
+    /// The X of the title bar, as the user closes the program.
+    void TapClose() const
+    {
+        const std::pair<const char*, const char*> taps[] = {{"440", "30"}};
+        TapInTurn(taps);
+    }
+
+    /// Until no window with that title is to be seen, looking often.
+    bool WaitUntilGone(const std::string& title) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (RunProcess({"xdotool", "search", "--onlyvisible", "--name", title}, options).status == 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
     }
 
     static bool IsSortedByName(const std::string& registry)
@@ -115,10 +146,12 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
             return std::ranges::count_if(programs, [](const auto& program) { return program->HasEnded(); });
         };
         ASSERT_TRUE(Eventually([&] { return count_ended() == 2; })) << "round " << round;
-        // The one left is signalled only once it shows its picture: that is the start under test, not an end
-        // in the middle of it.
-        TakeWindow("Talvo Orvane");
-        ASSERT_TRUE(Eventually([&] { return Shows(colors); })) << "round " << round;
+        // The one left is signalled in turn as soon as its window is up, in the middle of its start, and once
+        // it shows its picture.
+        const std::string window = TakeWindow("Talvo Orvane");
+        if (round % 2 == 1) {
+            ASSERT_TRUE(Eventually([&] { return Shows(colors); })) << "round " << round;
+        }
         for (const auto& program : programs) {
             if (!program->HasEnded())
                 program->Signal(SIGTERM);
@@ -131,7 +164,8 @@ TEST_F(RealProgram, ProgramsStartedAllAtOnceLeaveOneRunning)
             statuses.push_back(result.status);
             errors += result.err;
         }
-        EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255)) << "round " << round << ": " << errors;
+        EXPECT_THAT(statuses, UnorderedElementsAre(0, 255, 255))
+            << "round " << round << ", window " << window << ": " << errors;
     }
 }
 
@@ -175,6 +209,49 @@ TEST_F(RealProgram, StartsThatGiveWayLeaveEverySettingToTheRunningProgram)
     EXPECT_THAT(registry, HasSubstr(favorite));
 }
 
+// As a viewer that closes after its picture, and the next one opened from a file manager as soon as the
+// window has gone. The program takes its time to end, in a big folder on a slow disk: the start that meets it
+// waits for its end, and reads what it wrote. Only the settings' folder is slowed: what it is slowed for.
+TEST_F(RealProgram, AStartThatMeetsTheProgramOnItsWayOutWaitsForItAndBothKeepWhatTheyChanged)
+{
+    constexpr int kPhotos = 300;
+    const FileBytes photo = MakeImageFile({640, 480}, kRed);
+    for (int number = 0; number < kPhotos; ++number)
+        WriteDesktopFile(home.Path() / ("Photos/" + std::to_string(number) + ".jpg"),
+                         std::string(photo.begin(), photo.end()));
+    AddPhoto("Other/green.jpg", kGreen);
+    ProcessOptions slow_disk = options;
+    slow_disk.environment.insert(slow_disk.environment.end(),
+                                 {"LD_PRELOAD=" + (BinDir() / "libslow_disk.so").string(),
+                                  "SLOW_DISK_MS=1500", "SLOW_DISK_PATH=/.config/orvane",
+                                  "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+
+    constexpr int kTries = 10;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        fs::remove(RegistryFile());
+        Process first({BinDir() / "orvane", home.Path() / "Photos"}, slow_disk);
+        TakeWindow("Talvo Orvane");
+        ASSERT_TRUE(ComesToShow(kRed)) << "try " << attempt;
+        ChooseSortByName();
+        TapClose();
+        ASSERT_TRUE(WaitUntilGone("Talvo Orvane")) << "try " << attempt;
+
+        Process second({BinDir() / "orvane", home.Path() / "Other"}, slow_disk);
+        const ProcessResult first_end = first.Wait(15000);
+        EXPECT_EQ(first_end.status, 0) << "try " << attempt << ": " << first_end.err;
+        TakeWindow("Talvo Orvane");
+        EXPECT_TRUE(ComesToShow(kGreen)) << "try " << attempt;
+        AddFolderToFavorites();
+        TapClose();
+        const ProcessResult second_end = second.Wait(15000);
+        EXPECT_EQ(second_end.status, 0) << "try " << attempt << ": " << second_end.err;
+
+        const std::string registry = ReadDesktopFile(RegistryFile());
+        EXPECT_TRUE(IsSortedByName(registry)) << "try " << attempt;
+        EXPECT_THAT(registry, HasSubstr(R"(File0 = "\\Home\\Other")")) << "try " << attempt;
+    }
+}
+
 // Without its display the program still ends in order, and writes the folder's cache.
 TEST_F(RealProgram, EndsInOrderWithinSecondsWhenItsDisplayGoesAway)
 {
@@ -206,6 +283,28 @@ TEST_F(RealProgram, EndsInOrderWhenAnotherProgramDestroysItsWindow)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(IsSortedByName(ReadDesktopFile(RegistryFile())));
+}
+
+// Started from a file manager, the program has the screen alone to say why it cannot start.
+TEST_F(RealProgram, SaysWhyItCannotStartInAHomeThatCannotBeWrittenAlsoOnTheScreen)
+{
+    Process program({"unshare", "--map-root-user", "--mount", "sh", "-c",
+                     R"(mount --bind -o ro "$HOME" "$HOME" && exec "$0")", BinDir() / "orvane"},
+                    options);
+    ASSERT_TRUE(Eventually([&] {
+        return RunProcess({"xdotool", "search", "--onlyvisible", "--name", "Talvo Orvane"}, options).status ==
+               0;
+    }));
+    TakeWindow("Talvo Orvane");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(program.HasEnded());
+
+    RunTool({"xdotool", "key", "Return"});
+    const ProcessResult result = program.Wait(5000);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "orvane: cannot write the device folder " +
+                              (home.Path() / ".local/share/orvane/device").string() +
+                              ": The volume is write-protected.\n");
 }
 
 TEST_F(RealProgram, NamesTheSkinThatItCannotLoad)

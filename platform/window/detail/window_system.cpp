@@ -35,12 +35,16 @@ void AttachDisplay(Display* display)
     ShareUiThread();
 
     detail::WindowSystem& system = detail::GetWindowSystem();
+    // The windows go with the display; the classes that they announced stay this program's to its end.
+    for (const detail::Window* window : system.windows.GetTopLevel()) {
+        if (!window->owner)
+            detail::RetractWindowClass(window->window_class.name);
+    }
     static_cast<detail::Session&>(system) = {};
     system.display = display ? display : &Lasting<HeadlessDisplay>();
     system.windows.Clear();
     system.mailbox.Reset(system.display);
     system.screen.Reset(system.display->GetSize());
-    detail::RetractWindowClasses();
 }
 
 void ShareUiThread()
