@@ -54,7 +54,13 @@ void EndInOrderWhenX11WindowIsLost(SDL_Window* window)
     own_window = info.info.x11.window;
     XSetIOErrorHandler(OnLostDisplay);
     XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
-    earlier_error_handler = XSetErrorHandler(OnError);
+}
+
+void CatchX11Errors()
+{
+    // Taken again for a display opened again, it must not come to hand errors on to itself.
+    if (const XErrorHandler previous = XSetErrorHandler(OnError); previous != OnError)
+        earlier_error_handler = previous;
 }
 
 bool WasX11DisplayLost()

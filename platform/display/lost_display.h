@@ -11,6 +11,11 @@ namespace orvane::platform {
 /// the user and a failure status. For the X display only; the SDL display calls it with its window.
 void EndInOrderWhenX11WindowIsLost(SDL_Window* window);
 
+/// Takes the errors of every X connection of the program, before SDL opens its own. SDL puts back the
+/// handler that it found when it closes them, and its second connection, through which other threads wake
+/// the wait, may only then hear that a wake reached the window after it had been destroyed.
+void CatchX11Errors();
+
 /// Whether the connection to the display broke while the program ran.
 bool WasX11DisplayLost();
 /// That, or whether the window was destroyed by someone else.

@@ -292,6 +292,8 @@ Result<std::unique_ptr<Display>, std::string> OpenSdlDisplay(Size size)
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER"))
         return std::string("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     SetHints(IsSet("DISPLAY"));
+    if (IsSet("DISPLAY"))
+        CatchX11Errors();
     SDL_Window* window = nullptr;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
         window = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width,

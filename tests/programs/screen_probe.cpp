@@ -15,8 +15,13 @@
 #include "platform/window/screen.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <thread>
+
+// Last: Xlib defines macros, such as Success, that our headers use as names.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -98,6 +103,57 @@ void Run()
     }
 }
 
+/// With PROBE_LATE_X_ERROR set, the probe stands for a wake that reached its window after the window had
+/// gone, on a connection that hears of it only once the screen is closed.
+class LateXError {
+public:
+    LateXError() : display_(std::getenv("PROBE_LATE_X_ERROR") ? XOpenDisplay(nullptr) : nullptr, Close) {}
+
+    void FindWindow()
+    {
+        if (display_)
+            window_ = FindNamed(DefaultRootWindow(display_.get()), "Probe");
+    }
+
+    void Send()
+    {
+        if (!window_)
+            return;
+        XEvent event{};
+        event.xclient = {.type = ClientMessage, .window = window_, .format = 32};
+        XSendEvent(display_.get(), window_, False, NoEventMask, &event);
+        XSync(display_.get(), False);
+        Say("sent");
+    }
+
+private:
+    static void Close(Display* display)
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    ::Window FindNamed(::Window parent, const char* name)
+    {
+        ::Window root = 0, parent_of = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_.get(), parent, &root, &parent_of, &children, &count))
+            return 0;
+        ::Window found = 0;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            char* title = nullptr;
+            if (XFetchName(display_.get(), children[i], &title) && title && std::strcmp(title, name) == 0)
+                found = children[i];
+            XFree(title);
+        }
+        XFree(children);
+        return found;
+    }
+
+    std::unique_ptr<Display, void (*)(Display*)> display_;
+    ::Window window_ = 0;
+};
+
 } // namespace
 
 int main()
@@ -109,9 +165,13 @@ int main()
         Say(SetForegroundWindow(running) ? "raised the other" : "could not raise the other");
         return 0;
     }
+    LateXError late_error;
     if (const auto failure = OpenScreen())
         return ReportStartFailure(*failure);
-    const ScopeGuard close_screen(CloseScreen);
     Run();
-    return WasScreenLost() ? EXIT_FAILURE : EXIT_SUCCESS;
+    const int status = WasScreenLost() ? EXIT_FAILURE : EXIT_SUCCESS;
+    late_error.FindWindow();
+    CloseScreen();
+    late_error.Send();
+    return status;
 }

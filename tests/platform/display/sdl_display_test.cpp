@@ -131,6 +131,13 @@ TEST_F(RealDisplay, ASignalEndsAProgramWhoseWayOutIsStuck)
     ExpectEndWithin(15, "did not within 10 seconds");
 }
 
+TEST_F(RealDisplay, AnErrorAboutItsWindowThatArrivesAsItEndsDoesNotEndItOnTheSpot)
+{
+    RestartProbeWith("PROBE_LATE_X_ERROR=1");
+    probe->Signal(SIGTERM);
+    ExpectOrderlyEnd({"destroyed", "sent"});
+}
+
 TEST_F(RealDisplay, IsInTheBackgroundWhenMinimisedOrWithoutTheKeyboard)
 {
     RestartProbeWith("PROBE_FOREGROUND=1");
